@@ -1,0 +1,100 @@
+#include "services/JobSchedule.h"
+
+#include "automation/AutomationError.h"
+
+#include <cstdio>
+#include <map>
+
+namespace rnx10 {
+
+namespace {
+
+const std::map<std::string, int> kDayCodes = {{"SU", 0}, {"M", 1}, {"T", 2}, {"W", 3}, {"TH", 4}, {"F", 5}, {"S", 6}};
+
+int dayOf(const std::string &part, const std::string &days)
+{
+    auto found = kDayCodes.find(part);
+    if (found == kDayCodes.end())
+        throw err::invalidCall("the days \"" + printableText(days) + "\" hold \"" + printableText(part) +
+                               "\", which is not one of the day codes M,T,W,TH,F,S,SU (comma-separated)");
+    return found->second;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+int twoDigits(const std::string &text, std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); }
+
+} // namespace
+
+std::string printableText(const std::string &text)
+{
+    std::string out;
+    for (unsigned char c : text) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c < 0x20 || c == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        } else
+            out += static_cast<char>(c);
+    }
+    return out;
+}
+
+JobSchedule JobSchedule::parse(const std::string &days, const std::string &time)
+{
+    JobSchedule s;
+    if (days.empty())
+        throw err::invalidCall("no day is given; use day codes such as M,T,W,TH,F,S,SU");
+    for (std::size_t start = 0;;) {
+        std::size_t comma = days.find(',', start);
+        s.m_days[static_cast<std::size_t>(dayOf(days.substr(start, comma - start), days))] = true;
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    const bool shaped = time.size() == 5 && isDigit(time[0]) && isDigit(time[1]) && time[2] == ':' &&
+                        isDigit(time[3]) && isDigit(time[4]);
+    if (!shaped || twoDigits(time, 0) > 23 || twoDigits(time, 3) > 59)
+        throw err::invalidCall("the time \"" + printableText(time) +
+                               "\" is not hh:mm on the 24-hour clock (00:00 to 23:59)");
+    s.m_hour = twoDigits(time, 0);
+    s.m_minute = twoDigits(time, 3);
+    return s;
+}
+
+std::string JobSchedule::cronFields() const
+{
+    std::string weekdays;
+    for (int d = 0; d < 7; ++d)
+        if (runsOn(d))
+            weekdays += (weekdays.empty() ? "" : ",") + std::to_string(d);
+    if (weekdays == "0,1,2,3,4,5,6")
+        weekdays = "*";
+    return std::to_string(m_minute) + " " + std::to_string(m_hour) + " * * " + weekdays;
+}
+
+std::tm JobSchedule::nextRun(std::time_t now) const
+{
+    std::tm today{};
+    ::localtime_r(&now, &today);
+    for (int ahead = 0; ahead <= 7; ++ahead) {
+        std::tm candidate = today;
+        candidate.tm_mday += ahead;
+        candidate.tm_hour = m_hour;
+        candidate.tm_min = m_minute;
+        candidate.tm_sec = 0;
+        candidate.tm_isdst = -1;
+        std::time_t when = std::mktime(&candidate); // normalises the date and fills tm_wday
+        if (when > now && runsOn(candidate.tm_wday))
+            return candidate;
+    }
+    throw err::invalidCall("no day is given");
+}
+
+} // namespace rnx10
