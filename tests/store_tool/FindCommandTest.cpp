@@ -1,0 +1,111 @@
+// rnx10-store find and versions: their lines, JSON members and exit statuses, as a script sees them.
+#include "StoreToolRun.h"
+
+#include "platform/walk/FolderWalk.h"
+#include "support/StoreBuilder.h"
+#include "support/TestSupport.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace rnx10;
+using namespace rnx10::test;
+
+namespace {
+
+class FindCommand : public ::testing::Test {
+protected:
+    std::string archive(const QDate &day, const std::string &hour, const StoreBuilder::Files &files)
+    {
+        return store.archive(store.day(day) + "/" + hour, "shellbak-1", "/home/ann/docs", {}, files);
+    }
+
+    Installation inst;
+    StoreBuilder store{inst.store()};
+};
+
+TEST_F(FindCommand, PrintsEachMatchsPathInTheStoreNewestFirstAsRawBytes)
+{
+    const std::string odd = "caf\xe9\nlist.ODT";
+    const std::string older = archive(QDate(2026, 12, 9), "08", {{"a.odt", "1"}});
+    const std::string newer = archive(QDate(2026, 12, 10), "21", {{"sub/" + odd, "2"}});
+    const StoreToolRun all = runStoreTool({"find", "*.odt"});
+    EXPECT_EQ(all.exitCode, 0) << all.err;
+    EXPECT_EQ(all.out, newer + "/copy/sub/" + odd + "\n" + older + "/copy/a.odt\n");
+    EXPECT_EQ(all.err, "");
+    const StoreToolRun day = runStoreTool({"find", "A.ODT", "--from", "2026-12-09", "--to=2026-12-09"});
+    EXPECT_EQ(day.out, older + "/copy/a.odt\n");
+    const StoreToolRun json = runStoreTool({"--json", "find", "a.*"});
+    EXPECT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_TRUE(json.out.starts_with("[\n{\"date\":\"2026-12-09\",\"hour\":\"08\",\"archive\":\"/")) << json.out;
+    for (const char *member : {"\"source\":\"/home/ann/docs\"", "\"relative\":\"a.odt\"", "\"type\":\"file\"", "\"size\":1,",
+                               "\"mtime\":\"", "\"path\":\""})
+        EXPECT_NE(json.out.find(member), std::string::npos) << member << " in " << json.out;
+    walk::removeTree(store.computer(), true);
+}
+
+TEST_F(FindCommand, AnUnreadableFolderIsAWarningAndTheSearchGoesOn)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads a folder whatever its mode (the search core's test drops that privilege)";
+    const std::string a = archive(QDate(2026, 12, 10), "21", {{"closed/x.odt", "1"}, {"y.odt", "2"}});
+    ::chmod((a + "/copy/closed").c_str(), 0);
+    const StoreToolRun r = runStoreTool({"find", "*.odt"});
+    ::chmod((a + "/copy/closed").c_str(), 0755);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, a + "/copy/y.odt\n");
+    EXPECT_EQ(r.err, "rnx10-store: warning: " + a + "/copy/closed: Permission denied: " + a + "/copy/closed\n");
+}
+
+TEST_F(FindCommand, VersionsAreTabSeparatedLinesNewestFirst)
+{
+    const std::string v1 = archive(QDate(2026, 12, 9), "08", {{"letters/a.odt", "one"}});
+    const std::string v2 = archive(QDate(2026, 12, 10), "09", {{"letters/a.odt", "one"}});
+    const std::string v3 = archive(QDate(2026, 12, 10), "21", {{"letters/a.odt", "two!"}});
+    const timespec times[2] = {{1700000000, 0}, {1700000000, 0}};
+    for (const std::string &v : {v1, v2, v3})
+        ASSERT_EQ(::utimensat(AT_FDCWD, (v + "/copy/letters/a.odt").c_str(), times, 0), 0);
+    const StoreToolRun r = runStoreTool({"versions", "/home/ann/docs/letters/a.odt"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const std::string when = QDateTime::fromSecsSinceEpoch(1700000000).toOffsetFromUtc(
+        QDateTime::fromSecsSinceEpoch(1700000000).offsetFromUtc()).toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(r.out, "2026-12-10\t21\t4\t" + when + "\tchanged\t" + v3 + "/copy/letters/a.odt\n" +
+                         "2026-12-10\t09\t3\t" + when + "\tsame\t" + v2 + "/copy/letters/a.odt\n" +
+                         "2026-12-09\t08\t3\t" + when + "\tchanged\t" + v1 + "/copy/letters/a.odt\n");
+    const StoreToolRun json = runStoreTool({"--json", "versions", "/home/ann/docs/letters/a.odt"});
+    EXPECT_NE(json.out.find("\"change\":\"same\""), std::string::npos) << json.out;
+}
+
+TEST_F(FindCommand, ExitStatuses)
+{
+    archive(QDate(2026, 12, 10), "21", {{"a.odt", "1"}});
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        const char *err; // the start of standard error
+    } cases[] = {
+        {{"find", "*.none"}, 0, ""},
+        {{"find"}, 2, "rnx10-store: find: expected PATTERN"},
+        {{"find", "a", "b"}, 2, "rnx10-store: find: expected PATTERN"},
+        {{"find", ""}, 2, "rnx10-store: find: PATTERN is empty"},
+        {{"find", "*", "--from", "2026-02-30"}, 2, "rnx10-store: find: --from takes a day as YYYY-MM-DD"},
+        {{"find", "*", "--to", "10.12.2026"}, 2, "rnx10-store: find: --to takes a day as YYYY-MM-DD"},
+        {{"find", "*", "--from", "2026-12-11", "--to", "2026-12-10"}, 2, "rnx10-store: find: --from is after --to"},
+        {{"find", "*", "--at", "x"}, 2, "rnx10-store: find: "},
+        {{"versions"}, 2, "rnx10-store: versions: expected PATH"},
+        {{"versions", "/home/ann/docs/none"}, 1, "rnx10-store: error 53: File not found: no archive holds"},
+        {{"versions", "docs/a.odt"}, 1, "rnx10-store: error 5: "},
+    };
+    for (const auto &c : cases) {
+        const StoreToolRun r = runStoreTool(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0] << " " << r.err;
+        EXPECT_EQ(r.err.substr(0, std::string(c.err).size()), c.err);
+        EXPECT_EQ(r.out, "");
+    }
+    inst.env.set("ZVENVSBAK", "relative/store");
+    const StoreToolRun r = runStoreTool({"find", "*"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err.substr(0, 26), "rnx10-store: error 76: Pat");
+}
+
+} // namespace
