@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>File already exists</source>
-        <translation>Datei existiert bereits</translation>
+        <translation>Datei ist bereits vorhanden</translation>
     </message>
     <message>
         <source>Permission denied</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>No display is available</source>
-        <translation>Keine Anzeige verfügbar</translation>
+        <translation>Keine grafische Oberfläche erreichbar</translation>
     </message>
 </context>
 <context>
@@ -114,11 +114,11 @@
     <name>Placeholder</name>
     <message>
         <source>The KEV tool is not part of this installation; this is its placeholder.</source>
-        <translation>Das KEV-Tool ist nicht Teil dieser Installation; dies ist sein Platzhalter.</translation>
+        <translation>Das KEV-Tool ist in dieser Installation nicht enthalten; dies ist ein Platzhalter dafür.</translation>
     </message>
     <message>
         <source>The QRS tool is not part of this installation; this is its placeholder.</source>
-        <translation>Das QRS-Tool ist nicht Teil dieser Installation; dies ist sein Platzhalter.</translation>
+        <translation>Das QRS-Tool ist in dieser Installation nicht enthalten; dies ist ein Platzhalter dafür.</translation>
     </message>
 </context>
 <context>
@@ -143,11 +143,11 @@
     <name>QuickBackup</name>
     <message>
         <source>Do you want to start backup operations click yes this screen will automatically close., it may take long time depends upon your speed of computer.</source>
-        <translation>Möchten Sie die Sicherung starten? Klicken Sie auf „Ja“; dieses Fenster wird dann automatisch geschlossen. Der Vorgang kann je nach Geschwindigkeit Ihres Computers lange dauern.</translation>
+        <translation>Möchten Sie die Sicherung starten? Klicken Sie auf „Ja“; dieses Fenster wird dann automatisch geschlossen. Je nach Geschwindigkeit Ihres Computers kann der Vorgang lange dauern.</translation>
     </message>
     <message>
         <source>Proceed...</source>
-        <translation>Fortfahren...</translation>
+        <translation>Sicherung starten?</translation>
     </message>
     <message>
         <source>Taking registry Backup</source>
@@ -162,11 +162,11 @@
     <name>RecoverJobs</name>
     <message>
         <source>Files were compared by size and modification time, not by their contents.</source>
-        <translation>Dateien wurden nach Größe und Änderungszeit verglichen, nicht nach ihrem Inhalt.</translation>
+        <translation>Die Dateien wurden nach Größe und Änderungszeit verglichen, nicht nach ihrem Inhalt.</translation>
     </message>
     <message>
         <source>Comparing...</source>
-        <translation>Vergleichen...</translation>
+        <translation>Wird verglichen...</translation>
     </message>
     <message>
         <source>Comparing %1
@@ -176,11 +176,11 @@ mit %2</translation>
     </message>
     <message>
         <source>not known: the comparison was stopped</source>
-        <translation>unbekannt: Der Vergleich wurde abgebrochen</translation>
+        <translation>nicht bekannt: Der Vergleich wurde abgebrochen</translation>
     </message>
     <message>
         <source>not known: %1</source>
-        <translation>unbekannt: %1</translation>
+        <translation>nicht bekannt: %1</translation>
     </message>
     <message>
         <source>Restore To...</source>
@@ -188,7 +188,7 @@ mit %2</translation>
     </message>
     <message>
         <source>Restoring...</source>
-        <translation>Wiederherstellen...</translation>
+        <translation>Wird wiederhergestellt...</translation>
     </message>
     <message>
         <source>Copying %1
@@ -204,9 +204,9 @@ nach %2</translation>
         <source>%1 only in the current folder (a restore removes them)
 %2 only in the archive (a restore brings them back)
 %3 in both but different (a restore puts the archive&apos;s back)</source>
-        <translation>%1 nur im aktuellen Ordner (eine Wiederherstellung entfernt sie)
-%2 nur im Archiv (eine Wiederherstellung bringt sie zurück)
-%3 in beiden, aber verschieden (eine Wiederherstellung setzt die des Archivs wieder ein)</translation>
+        <translation>%1 nur im aktuellen Ordner (werden beim Wiederherstellen entfernt)
+%2 nur im Archiv (werden beim Wiederherstellen zurückgeholt)
+%3 in beiden, aber geändert (beim Wiederherstellen wird die Fassung aus dem Archiv zurückgeschrieben)</translation>
     </message>
     <message>
         <source>What the restore changes in %1:
@@ -220,11 +220,11 @@ nach %2</translation>
     </message>
     <message>
         <source>The current folder is moved to the desktop trash, from where it can be put back.</source>
-        <translation>Der aktuelle Ordner wird in den Papierkorb verschoben, aus dem er zurückgeholt werden kann.</translation>
+        <translation>Der aktuelle Ordner wird in den Papierkorb verschoben und kann von dort zurückgeholt werden.</translation>
     </message>
     <message>
         <source>No trash on the current folder&apos;s file system can take it: the current folder is deleted for good.</source>
-        <translation>Kein Papierkorb auf dem Dateisystem des aktuellen Ordners kann ihn aufnehmen: Der aktuelle Ordner wird endgültig gelöscht.</translation>
+        <translation>Auf dem Dateisystem des aktuellen Ordners gibt es keinen Papierkorb, der ihn aufnehmen kann: Der aktuelle Ordner wird endgültig gelöscht.</translation>
     </message>
     <message>
         <source>There is no current folder: the restore creates it.</source>
@@ -232,11 +232,11 @@ nach %2</translation>
     </message>
     <message>
         <source>The replaced folder is in the desktop trash as %1.</source>
-        <translation>Der ersetzte Ordner liegt im Papierkorb als %1.</translation>
+        <translation>Der ersetzte Ordner liegt als %1 im Papierkorb.</translation>
     </message>
     <message>
         <source>No trash on its file system could take the replaced folder: it was deleted.</source>
-        <translation>Kein Papierkorb auf seinem Dateisystem konnte den ersetzten Ordner aufnehmen: Er wurde gelöscht.</translation>
+        <translation>Auf seinem Dateisystem konnte kein Papierkorb den ersetzten Ordner aufnehmen: Er wurde gelöscht.</translation>
     </message>
     <message>
         <source>Not restored (sockets and devices are never copied):
@@ -253,15 +253,15 @@ nach %2</translation>
     </message>
     <message>
         <source>atd is not running: the backups queued with at do not start.</source>
-        <translation>atd läuft nicht: Die mit at eingereihten Sicherungen werden nicht gestartet.</translation>
+        <translation>atd läuft nicht: Die mit at vorgemerkten Sicherungen werden nicht gestartet.</translation>
     </message>
     <message>
         <source>crontab is not installed (not found on PATH): backups cannot repeat.</source>
-        <translation>crontab ist nicht installiert (nicht im PATH gefunden): Sicherungen können sich nicht wiederholen.</translation>
+        <translation>crontab ist nicht installiert (nicht im PATH gefunden): Sicherungen können nicht wiederholt werden.</translation>
     </message>
     <message>
         <source>at is not installed (not found on PATH): backups cannot be queued once.</source>
-        <translation>at ist nicht installiert (nicht im PATH gefunden): Einmalige Sicherungen können nicht eingereiht werden.</translation>
+        <translation>at ist nicht installiert (nicht im PATH gefunden): Einmalige Sicherungen können nicht vorgemerkt werden.</translation>
     </message>
     <message>
         <source>There is no backup of this computer yet.</source>
@@ -280,11 +280,11 @@ nach %2</translation>
     </message>
     <message>
         <source>The queued job %1 was due at %2 and has not run.</source>
-        <translation>Der eingereihte Auftrag %1 war um %2 fällig und ist nicht gelaufen.</translation>
+        <translation>Der vorgemerkte Auftrag %1 war um %2 fällig und wurde nicht ausgeführt.</translation>
     </message>
     <message>
         <source>A backup is dated in the future, %1: the clock was wrong when it was made.</source>
-        <translation>Eine Sicherung ist in die Zukunft datiert, %1: die Uhr ging falsch, als sie erstellt wurde.</translation>
+        <translation>Eine Sicherung ist in die Zukunft datiert (%1): Beim Erstellen ging die Uhr falsch.</translation>
     </message>
     <message>
         <source>the last backup failed at %1: %2</source>
@@ -306,14 +306,14 @@ nach %2</translation>
     <name>SearchFeed</name>
     <message>
         <source>the search cannot start now: %1</source>
-        <translation>die Suche kann jetzt nicht starten: %1</translation>
+        <translation>die Suche kann jetzt nicht gestartet werden: %1</translation>
     </message>
 </context>
 <context>
     <name>StoreThinning</name>
     <message>
         <source>another thinning of %1 is running; try again when it has finished</source>
-        <translation>eine andere Ausdünnung von %1 läuft; versuchen Sie es erneut, wenn sie beendet ist</translation>
+        <translation>%1 wird bereits ausgedünnt; versuchen Sie es erneut, wenn dies beendet ist</translation>
     </message>
 </context>
 <context>
@@ -327,14 +327,14 @@ nach %2</translation>
     <name>ThinningRule</name>
     <message>
         <source>a thinning rule whose five numbers are all 0 would delete every run but the newest; nothing was deleted</source>
-        <translation>Eine Ausdünnungsregel, deren fünf Zahlen alle 0 sind, würde jeden Lauf außer dem neuesten löschen; es wurde nichts gelöscht</translation>
+        <translation>eine Ausdünnungsregel, deren fünf Zahlen alle 0 sind, würde alle Sicherungen außer der neuesten löschen; es wurde nichts gelöscht</translation>
     </message>
 </context>
 <context>
     <name>backuptool</name>
     <message>
         <source>the run is not logged: %1</source>
-        <translation>der Lauf wird nicht protokolliert: %1</translation>
+        <translation>die Sicherung wird nicht protokolliert: %1</translation>
     </message>
     <message>
         <source>See %1</source>
@@ -362,7 +362,7 @@ nach %2</translation>
     <message>
         <source>Render the window to &lt;file&gt; (PNG) and quit.</source>
         <extracomment>&quot;&lt;file&gt;&quot; is the option&apos;s value, &quot;file&quot; below: translate both alike.</extracomment>
-        <translation>Das Fenster in &lt;Datei&gt; (PNG) zeichnen und beenden.</translation>
+        <translation>Das Fenster als Bild in &lt;Datei&gt; (PNG) speichern und beenden.</translation>
     </message>
     <message>
         <source>file</source>
@@ -398,7 +398,7 @@ nach %2</translation>
     </message>
     <message>
         <source>the backup archive browser; the host serves it until it is closed</source>
-        <translation>der Browser der Sicherungsarchive; der Host bedient ihn, bis er geschlossen wird</translation>
+        <translation>der Browser für die Sicherungsarchive; der Host hält ihn offen, bis er geschlossen wird</translation>
     </message>
     <message>
         <source>open the BRINDLEX site, ZVENVSTRBRINDLEX, with xdg-open</source>
@@ -410,7 +410,7 @@ nach %2</translation>
     </message>
     <message>
         <source>every environment key, its value and its source (on standard error without a display)</source>
-        <translation>jeder Umgebungsschlüssel, sein Wert und seine Herkunft (ohne Anzeige auf der Standardfehlerausgabe)</translation>
+        <translation>jeder Umgebungsschlüssel mit Wert und Herkunft (ohne grafische Oberfläche auf der Standardfehlerausgabe)</translation>
     </message>
     <message>
         <source>the registry navigator</source>
@@ -470,8 +470,9 @@ beachtend); A bis D werden angenommen und nicht verwendet</translation>
         <source>Keys marked [window] need a display (DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM); without one
 they fail with error 406. An unknown key does nothing and is no error.</source>
         <extracomment>&quot;[window]&quot; is the mark the list above puts before these keys: keep it as it is.</extracomment>
-        <translation>Schlüssel mit [window] brauchen eine Anzeige (DISPLAY, WAYLAND_DISPLAY oder QT_QPA_PLATFORM); ohne
-sie scheitern sie mit Fehler 406. Ein unbekannter Schlüssel bewirkt nichts und ist kein Fehler.</translation>
+        <translation>Schlüssel mit [window] brauchen eine grafische Oberfläche (DISPLAY, WAYLAND_DISPLAY oder
+QT_QPA_PLATFORM); ohne sie scheitern sie mit Fehler 406. Ein unbekannter Schlüssel bewirkt
+nichts und ist kein Fehler.</translation>
     </message>
     <message>
         <source>Exit status: 0 on success; 1 on an error, printed as &quot;rnx10: error N: DESCRIPTION&quot;; 2 on wrong usage.</source>
@@ -486,11 +487,11 @@ sie scheitern sie mit Fehler 406. Ein unbekannter Schlüssel bewirkt nichts und 
     <name>rnx10-store</name>
     <message>
         <source>ARCHIVE-FOLDER [--content]</source>
-        <translation>ARCHIV-ORDNER [--content]</translation>
+        <translation>ARCHIVORDNER [--content]</translation>
     </message>
     <message>
         <source>the run log cannot be written: %1</source>
-        <translation>das Laufprotokoll kann nicht geschrieben werden: %1</translation>
+        <translation>das Sicherungsprotokoll kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>Catching up a missed backup</source>
@@ -498,7 +499,7 @@ sie scheitern sie mit Fehler 406. Ein unbekannter Schlüssel bewirkt nichts und 
     </message>
     <message>
         <source>The scheduled job %1 did not run at %2 while the computer was off; it runs now.</source>
-        <translation>Der geplante Auftrag %1 lief um %2 nicht, weil der Computer aus war; er läuft jetzt.</translation>
+        <translation>Der geplante Auftrag %1 wurde um %2 nicht ausgeführt, weil der Computer aus war; er wird jetzt ausgeführt.</translation>
     </message>
     <message numerus="yes">
         <source>No backup for %n days</source>
@@ -535,7 +536,7 @@ sie scheitern sie mit Fehler 406. Ein unbekannter Schlüssel bewirkt nichts und 
     </message>
     <message>
         <source>%1 takes a day as YYYY-MM-DD, not &quot;%2&quot;</source>
-        <translation>%1 erwartet einen Tag als YYYY-MM-DD, nicht &quot;%2&quot;</translation>
+        <translation>%1 erwartet ein Datum im Format YYYY-MM-DD, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>--from is after --to</source>
@@ -552,7 +553,7 @@ sie scheitern sie mit Fehler 406. Ein unbekannter Schlüssel bewirkt nichts und 
     </message>
     <message>
         <source>--now &quot;%1&quot; is not a time &apos;YYYY-MM-DD HH:MM&apos;</source>
-        <translation>--now &quot;%1&quot; ist keine Zeit der Form &apos;YYYY-MM-DD HH:MM&apos;</translation>
+        <translation>--now &quot;%1&quot; ist keine Zeitangabe der Form &apos;YYYY-MM-DD HH:MM&apos;</translation>
     </message>
     <message>
         <source>PATH TARGET-FOLDER</source>
@@ -565,7 +566,7 @@ sie scheitern sie mit Fehler 406. Ein unbekannter Schlüssel bewirkt nichts und 
     </message>
     <message>
         <source>files and folders named like PATTERN in every archive&apos;s copy, newest first</source>
-        <translation>Dateien und Ordner mit Namen wie MUSTER in der Kopie jedes Archivs, neueste zuerst</translation>
+        <translation>Dateien und Ordner, deren Name zu MUSTER passt, in der Kopie jedes Archivs, neueste zuerst</translation>
     </message>
     <message>
         <source>PATH</source>
@@ -578,7 +579,7 @@ sie scheitern sie mit Fehler 406. Ein unbekannter Schlüssel bewirkt nichts und 
     </message>
     <message>
         <source>what restoring the archive would change in its source folder</source>
-        <translation>was eine Wiederherstellung des Archivs in seinem Quellordner ändern würde</translation>
+        <translation>was eine Wiederherstellung des Archivs in dessen Quellordner ändern würde</translation>
     </message>
     <message>
         <source>copy an archive, or a file or folder of its copy, into another folder</source>
@@ -590,7 +591,7 @@ sie scheitern sie mit Fehler 406. Ein unbekannter Schlüssel bewirkt nichts und 
     </message>
     <message>
         <source>delete the runs (hour folders) the rule does not keep; print each, oldest first</source>
-        <translation>die Läufe (Stundenordner) löschen, die die Regel nicht behält; jeden ausgeben, älteste zuerst</translation>
+        <translation>die Sicherungen (Stundenordner) löschen, die die Regel nicht behält; jede ausgeben, älteste zuerst</translation>
     </message>
     <message>
         <source>[--now &apos;YYYY-MM-DD HH:MM&apos;]</source>
@@ -598,11 +599,11 @@ sie scheitern sie mit Fehler 406. Ein unbekannter Schlüssel bewirkt nichts und 
     </message>
     <message>
         <source>the newest archive and its age, each scheduled job&apos;s next run, and warnings</source>
-        <translation>das neueste Archiv und sein Alter, der nächste Lauf jedes geplanten Auftrags und Warnungen</translation>
+        <translation>das neueste Archiv und sein Alter, die nächste Ausführung jedes geplanten Auftrags und Warnungen</translation>
     </message>
     <message>
         <source>run once a scheduled backup that was missed while the computer was off</source>
-        <translation>eine geplante Sicherung, die verpasst wurde, während der Computer aus war, einmal ausführen</translation>
+        <translation>eine geplante Sicherung, die bei ausgeschaltetem Computer verpasst wurde, einmal nachholen</translation>
     </message>
     <message>
         <source>%1 is required</source>
@@ -631,8 +632,8 @@ sie scheitern sie mit Fehler 406. Ein unbekannter Schlüssel bewirkt nichts und 
     <message>
         <source>The store is found as the support centre finds it: the process environment, then
 $XDG_CONFIG_HOME/zorvane/environment.ini, then the defaults.</source>
-        <translation>Der Speicher wird so gefunden, wie das Support-Center ihn findet: die Prozessumgebung, dann
-$XDG_CONFIG_HOME/zorvane/environment.ini, dann die Standardwerte.</translation>
+        <translation>Der Sicherungsspeicher wird wie im Support-Center ermittelt: aus der Prozessumgebung,
+dann aus $XDG_CONFIG_HOME/zorvane/environment.ini, sonst aus den Standardwerten.</translation>
     </message>
     <message>
         <source>Output: one item a line; raw bytes when standard output is not a terminal, control
@@ -688,15 +689,15 @@ Objekten aus (Bytes, die kein UTF-8 sind, als U+DC80 + Byte).</translation>
     </message>
     <message>
         <source>~ Different</source>
-        <translation>~ Verschieden</translation>
+        <translation>~ Geändert</translation>
     </message>
     <message>
         <source>a restore removes it</source>
-        <translation>eine Wiederherstellung entfernt es</translation>
+        <translation>wird beim Wiederherstellen entfernt</translation>
     </message>
     <message>
         <source>a restore brings it back</source>
-        <translation>eine Wiederherstellung bringt es zurück</translation>
+        <translation>wird beim Wiederherstellen zurückgeholt</translation>
     </message>
     <message>
         <source>link target</source>
@@ -738,7 +739,7 @@ Aktueller Ordner: %2</translation>
     </message>
     <message>
         <source>%1 only in the current folder, %2 only in the archive, %3 different</source>
-        <translation>%1 nur im aktuellen Ordner, %2 nur im Archiv, %3 verschieden</translation>
+        <translation>%1 nur im aktuellen Ordner, %2 nur im Archiv, %3 geändert</translation>
     </message>
     <message>
         <source>The current folder holds what the archive holds.</source>
@@ -749,7 +750,7 @@ Aktueller Ordner: %2</translation>
     <name>rnx10::EnvironmentDialog</name>
     <message>
         <source>Zorvane Debugger - Environment (no display; configuration file: %1)</source>
-        <translation>Zorvane Debugger - Umgebung (keine Anzeige; Konfigurationsdatei: %1)</translation>
+        <translation>Zorvane Debugger - Umgebung (keine grafische Oberfläche; Konfigurationsdatei: %1)</translation>
     </message>
     <message>
         <source>environment</source>
@@ -765,7 +766,7 @@ Aktueller Ordner: %2</translation>
     </message>
     <message>
         <source>Environment keys as the suite resolves them now. Configuration file: %1</source>
-        <translation>Umgebungsschlüssel, wie die Suite sie jetzt auflöst. Konfigurationsdatei: %1</translation>
+        <translation>Umgebungsschlüssel, wie die Suite sie derzeit ermittelt. Konfigurationsdatei: %1</translation>
     </message>
     <message>
         <source>Environment keys</source>
@@ -792,7 +793,7 @@ Aktueller Ordner: %2</translation>
     </message>
     <message>
         <source>A name pattern: * any text, ? one character, [abc] one of them; case does not matter</source>
-        <translation>Ein Namensmuster: * beliebiger Text, ? ein Zeichen, [abc] eines davon; Groß-/Kleinschreibung egal</translation>
+        <translation>Ein Namensmuster: * beliebiger Text, ? ein Zeichen, [abc] eines davon; Groß-/Kleinschreibung spielt keine Rolle</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
@@ -986,7 +987,7 @@ Aktueller Ordner: %2</translation>
     </message>
     <message>
         <source>next: %1</source>
-        <translation>nächster: %1</translation>
+        <translation>einmalig: %1</translation>
     </message>
     <message>
         <source>Runs %1</source>
@@ -994,7 +995,7 @@ Aktueller Ordner: %2</translation>
     </message>
     <message>
         <source>The backup tools are not scheduled.</source>
-        <translation>Die Sicherungsprogramme sind nicht geplant.</translation>
+        <translation>Die Sicherungsprogramme sind nicht eingeplant.</translation>
     </message>
     <message>
         <source>1 job is scheduled.</source>
@@ -1013,7 +1014,7 @@ Aktueller Ordner: %2</translation>
     </message>
     <message>
         <source>Remove...</source>
-        <translation>Entfernen...</translation>
+        <translation>Aufträge entfernen?</translation>
     </message>
 </context>
 <context>
@@ -1088,7 +1089,7 @@ Aktueller Ordner: %2</translation>
     </message>
     <message>
         <source>Lists the suite&apos;s settings, their values and where each value comes from</source>
-        <translation>Listet die Einstellungen der Suite auf, ihre Werte und woher jeder Wert stammt</translation>
+        <translation>Listet die Einstellungen der Suite auf, mit ihren Werten und deren Herkunft</translation>
     </message>
     <message>
         <source>Registry</source>
@@ -1159,7 +1160,7 @@ Aktueller Ordner: %2</translation>
     <name>rnx10::VersionsWindow</name>
     <message>
         <source>first</source>
-        <translation>erste</translation>
+        <translation>erstmals</translation>
     </message>
     <message>
         <source>changed</source>
@@ -1167,7 +1168,7 @@ Aktueller Ordner: %2</translation>
     </message>
     <message>
         <source>same</source>
-        <translation>gleich</translation>
+        <translation>unverändert</translation>
     </message>
     <message>
         <source>Date and Hour</source>
@@ -1187,7 +1188,7 @@ Aktueller Ordner: %2</translation>
     </message>
     <message>
         <source>Path in Store</source>
-        <translation>Pfad im Speicher</translation>
+        <translation>Pfad im Sicherungsspeicher</translation>
     </message>
     <message>
         <source>Versions</source>
@@ -1230,7 +1231,7 @@ Aktueller Ordner: %2</translation>
     <name>rnx10::frmBackUpRestoreA</name>
     <message>
         <source>Deleting...</source>
-        <translation>Löschen...</translation>
+        <translation>Wird gelöscht...</translation>
     </message>
     <message>
         <source>Deleting %1</source>
@@ -1238,7 +1239,7 @@ Aktueller Ordner: %2</translation>
     </message>
     <message>
         <source>Restoring...</source>
-        <translation>Wiederherstellen...</translation>
+        <translation>Wird wiederhergestellt...</translation>
     </message>
     <message>
         <source>Copying %1
@@ -1252,7 +1253,7 @@ nach %2</translation>
     </message>
     <message>
         <source>Report...</source>
-        <translation>Bericht...</translation>
+        <translation>Bericht wird erstellt...</translation>
     </message>
     <message>
         <source>Listing the folders of %1</source>
@@ -1260,11 +1261,11 @@ nach %2</translation>
     </message>
     <message>
         <source>Measuring...</source>
-        <translation>Messen...</translation>
+        <translation>Größe wird ermittelt...</translation>
     </message>
     <message>
         <source>Measuring %1</source>
-        <translation>%1 wird gemessen</translation>
+        <translation>Größe von %1 wird ermittelt</translation>
     </message>
     <message>
         <source>No year is selected.</source>
@@ -1484,11 +1485,11 @@ nach %2</translation>
     </message>
     <message>
         <source>Succesfully deleted...</source>
-        <translation>Erfolgreich gelöscht...</translation>
+        <translation>Erfolgreich gelöscht.</translation>
     </message>
     <message>
         <source>Delete Hour...</source>
-        <translation>Stunde löschen...</translation>
+        <translation>Stunde löschen?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1 . This will delete old data.</source>
@@ -1496,7 +1497,7 @@ nach %2</translation>
     </message>
     <message>
         <source>Delete Day...</source>
-        <translation>Tag löschen...</translation>
+        <translation>Tag löschen?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1 . This will delete selected day data.</source>
@@ -1504,11 +1505,11 @@ nach %2</translation>
     </message>
     <message>
         <source>Delete Month...</source>
-        <translation>Monat löschen...</translation>
+        <translation>Monat löschen?</translation>
     </message>
     <message>
         <source>Delete Year...</source>
-        <translation>Jahr löschen...</translation>
+        <translation>Jahr löschen?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1 . This will delete selected archive.</source>
@@ -1516,7 +1517,7 @@ nach %2</translation>
     </message>
     <message>
         <source>Delete Archive...</source>
-        <translation>Archiv löschen...</translation>
+        <translation>Archiv löschen?</translation>
     </message>
     <message>
         <source>Are you sure you want to copy %1 to %2 . This will delete old data.</source>
@@ -1524,11 +1525,11 @@ nach %2</translation>
     </message>
     <message>
         <source>Sure...</source>
-        <translation>Sicher...</translation>
+        <translation>Archiv wiederherstellen?</translation>
     </message>
     <message>
         <source>Done...</source>
-        <translation>Fertig...</translation>
+        <translation>Fertig.</translation>
     </message>
     <message>
         <source>Select an archive first.</source>
@@ -1536,7 +1537,7 @@ nach %2</translation>
     </message>
     <message>
         <source>Status...</source>
-        <translation>Status...</translation>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
@@ -1587,11 +1588,11 @@ nach %2</translation>
     </message>
     <message>
         <source>Run once, at the next of the days</source>
-        <translation>Einmal ausführen, am nächsten der Tage</translation>
+        <translation>Einmal ausführen, am nächsten dieser Tage</translation>
     </message>
     <message>
         <source>Run on every one of the days</source>
-        <translation>An jedem der Tage ausführen</translation>
+        <translation>An jedem dieser Tage ausführen</translation>
     </message>
     <message>
         <source>Are you sure?</source>
@@ -1599,7 +1600,7 @@ nach %2</translation>
     </message>
     <message>
         <source>sure...</source>
-        <translation>Sicher...</translation>
+        <translation>Sicherung planen?</translation>
     </message>
     <message>
         <source>Zorvane backup tools has been successfully scheduled in windows schedules, you can modify schedules from windows schedule tasks under control panel</source>
@@ -1607,14 +1608,14 @@ nach %2</translation>
     </message>
     <message>
         <source>Scheduled...</source>
-        <translation>Geplant...</translation>
+        <translation>Geplant</translation>
     </message>
 </context>
 <context>
     <name>rnx10::frmMaintainceA</name>
     <message>
         <source>Double click to browse log folder now</source>
-        <translation>Doppelklicken, um den Protokollordner jetzt zu öffnen</translation>
+        <translation>Doppelklicken Sie, um den Protokollordner zu öffnen</translation>
     </message>
     <message>
         <source>Browse log folder</source>
@@ -1626,7 +1627,7 @@ nach %2</translation>
     </message>
     <message>
         <source>Not everything could be deleted; these stayed:</source>
-        <translation>Nicht alles konnte gelöscht werden; diese sind geblieben:</translation>
+        <translation>Nicht alles konnte gelöscht werden; Folgendes ist geblieben:</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more.</source>
@@ -1677,7 +1678,7 @@ nach %2</translation>
     </message>
     <message>
         <source>Confirm...</source>
-        <translation>Bestätigen...</translation>
+        <translation>Protokolldateien löschen?</translation>
     </message>
     <message>
         <source>Succesfully deleted.</source>
@@ -1685,11 +1686,11 @@ nach %2</translation>
     </message>
     <message>
         <source>Deleted...</source>
-        <translation>Gelöscht...</translation>
+        <translation>Gelöscht</translation>
     </message>
     <message>
         <source>Deleting...</source>
-        <translation>Löschen...</translation>
+        <translation>Wird gelöscht...</translation>
     </message>
     <message>
         <source>Deleting the log files and the temporary files</source>
@@ -1700,7 +1701,7 @@ nach %2</translation>
     <name>rnx10::frmRegistryA</name>
     <message>
         <source>Navigate To ZV Env</source>
-        <translation>Zu ZV Env navigieren</translation>
+        <translation>Zu ZV Env wechseln</translation>
     </message>
     <message>
         <source>Zorvane Support Center - Registry</source>
@@ -1723,11 +1724,11 @@ nach %2</translation>
     </message>
     <message>
         <source>Keep every run of the last (days):</source>
-        <translation>Jeden Lauf der letzten (Tage) behalten:</translation>
+        <translation>Jede Sicherung der letzten (Tage) behalten:</translation>
     </message>
     <message>
         <source>Then the newest run of each of the last (days):</source>
-        <translation>Dann den neuesten Lauf jedes der letzten (Tage):</translation>
+        <translation>Dann die neueste Sicherung jedes der letzten (Tage):</translation>
     </message>
     <message>
         <source>... of each of the last (ISO weeks):</source>
@@ -1751,7 +1752,7 @@ nach %2</translation>
     </message>
     <message>
         <source>Run to delete</source>
-        <translation>Zu löschender Lauf</translation>
+        <translation>Zu löschende Sicherung</translation>
     </message>
     <message>
         <source>Size</source>
@@ -1768,8 +1769,8 @@ nach %2</translation>
     <message numerus="yes">
         <source>%1 of %n runs to delete</source>
         <translation>
-            <numerusform>Zu löschen: %1 von %n Lauf</numerusform>
-            <numerusform>Zu löschen: %1 von %n Läufen</numerusform>
+            <numerusform>Zu löschen: %1 von %n Sicherung</numerusform>
+            <numerusform>Zu löschen: %1 von %n Sicherungen</numerusform>
         </translation>
     </message>
     <message>
@@ -1783,19 +1784,19 @@ nach %2</translation>
     <message numerus="yes">
         <source>Are you sure you want to delete the %n runs listed? This will delete old data.</source>
         <translation>
-            <numerusform>Möchten Sie den aufgeführten Lauf wirklich löschen? Dabei werden alte Daten gelöscht.</numerusform>
-            <numerusform>Möchten Sie die %n aufgeführten Läufe wirklich löschen? Dabei werden alte Daten gelöscht.</numerusform>
+            <numerusform>Möchten Sie die %n aufgeführte Sicherung wirklich löschen? Dabei werden alte Daten gelöscht.</numerusform>
+            <numerusform>Möchten Sie die %n aufgeführten Sicherungen wirklich löschen? Dabei werden alte Daten gelöscht.</numerusform>
         </translation>
     </message>
     <message>
         <source>Thinning...</source>
-        <translation>Ausdünnen...</translation>
+        <translation>Wird ausgedünnt...</translation>
     </message>
     <message numerus="yes">
         <source>Deleting %n runs of %1</source>
         <translation>
-            <numerusform>%n Lauf von %1 wird gelöscht</numerusform>
-            <numerusform>%n Läufe von %1 werden gelöscht</numerusform>
+            <numerusform>%n Sicherung von %1 wird gelöscht</numerusform>
+            <numerusform>%n Sicherungen von %1 werden gelöscht</numerusform>
         </translation>
     </message>
     <message>
@@ -1804,13 +1805,13 @@ nach %2</translation>
     </message>
     <message>
         <source>A rule whose five numbers are all 0 would delete every run but the newest. Give at least one number above 0; this rule is not saved.</source>
-        <translation>Eine Regel, deren fünf Zahlen alle 0 sind, würde jeden Lauf außer dem neuesten löschen. Geben Sie mindestens eine Zahl über 0 an; diese Regel wird nicht gespeichert.</translation>
+        <translation>Eine Regel, deren fünf Zahlen alle 0 sind, würde alle Sicherungen außer der neuesten löschen. Geben Sie mindestens eine Zahl über 0 an; diese Regel wird nicht gespeichert.</translation>
     </message>
     <message numerus="yes">
         <source>%n runs deleted, %1 freed.</source>
         <translation>
-            <numerusform>%n Lauf gelöscht, %1 freigegeben.</numerusform>
-            <numerusform>%n Läufe gelöscht, %1 freigegeben.</numerusform>
+            <numerusform>%n Sicherung gelöscht, %1 freigegeben.</numerusform>
+            <numerusform>%n Sicherungen gelöscht, %1 freigegeben.</numerusform>
         </translation>
     </message>
 </context>
@@ -1826,14 +1827,14 @@ nach %2</translation>
     </message>
     <message>
         <source>New versions of the Zorvane suite are announced on the downloads page. Escape closes this window.</source>
-        <translation>Neue Versionen der Zorvane-Suite werden auf der Download-Seite angekündigt. Escape schließt dieses Fenster.</translation>
+        <translation>Neue Versionen der Zorvane-Suite werden auf der Download-Seite angekündigt. Mit Esc schließen Sie dieses Fenster.</translation>
     </message>
 </context>
 <context>
     <name>shellbak</name>
     <message>
         <source>no folder to back up (none listed in [ShellBackup], no ~/Documents)</source>
-        <translation>kein Ordner zu sichern (keiner in [ShellBackup] angegeben, kein ~/Documents)</translation>
+        <translation>kein Ordner zum Sichern (keiner in [ShellBackup] angegeben, kein ~/Documents)</translation>
     </message>
 </context>
 </TS>
