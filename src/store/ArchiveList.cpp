@@ -5,6 +5,8 @@
 #include "platform/FileIO.h"
 #include "services/IniFile.h"
 
+#include <cerrno>
+
 namespace rnx10 {
 
 namespace {
@@ -28,9 +30,12 @@ DetailsFile readDetails(const std::string &path, std::array<std::string, 5> &val
     return detailsOf(readSmallFile(path, kMostDetailsBytes, Links::NoFollow), values);
 }
 
-DetailsFile readDetailsAt(int archiveFd, std::array<std::string, 5> &values)
+DetailsFile readDetailsAt(int archiveFd, std::array<std::string, 5> &values, int *why)
 {
-    return detailsOf(readSmallFileAt(archiveFd, "details.ini", kMostDetailsBytes, Links::NoFollow), values);
+    const SmallFileText file = readSmallFileAt(archiveFd, "details.ini", kMostDetailsBytes, Links::NoFollow);
+    if (why)
+        *why = file.status == SmallFile::TooLarge ? EFBIG : file.error;
+    return detailsOf(file, values);
 }
 
 namespace {

@@ -34,8 +34,9 @@ struct ArchiveRow {
 // The five values of the details.ini at path, in one bounded read that never follows a link at it
 // or opens a FIFO or device for reading. Never raises.
 DetailsFile readDetails(const std::string &path, std::array<std::string, 5> &values);
-// The same for the details.ini of the archive folder open as archiveFd.
-DetailsFile readDetailsAt(int archiveFd, std::array<std::string, 5> &values);
+// The same for the details.ini of the archive folder open as archiveFd; when it is Unreadable and
+// why is given, why says what failed (errno, or EFBIG for a file over the bound).
+DetailsFile readDetailsAt(int archiveFd, std::array<std::string, 5> &values, int *why = nullptr);
 
 struct ArchiveListResult {
     std::string hourFolder;                  // empty when no hour was picked

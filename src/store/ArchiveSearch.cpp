@@ -63,8 +63,15 @@ private:
         if (::fnmatch(m_pattern.c_str(), name, FNM_CASEFOLD) != 0)
             return;
         struct stat st{};
-        if (::fstatat(at.fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            return; // gone since the listing
+        if (::fstatat(at.fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            // Gone since the listing is nothing; a name that can be listed but not looked at (a
+            // folder readable without search permission) is a find that cannot be shown: told.
+            if (errno != ENOENT && m_receiver.unreadable) {
+                const std::string path = at.childPath(name);
+                m_receiver.unreadable(path, err::fromErrno(errno, path));
+            }
+            return;
+        }
         m_found.storePath = at.childPath(name);
         m_found.relative = m_found.storePath.substr(m_copyPath.size() + 1);
         m_found.facts = factsOf(st);

@@ -115,7 +115,12 @@ private:
     void archive(int fd, const std::string &folder, const ArchiveDate &date, const std::string &hour)
     {
         std::array<std::string, 5> values;
-        readDetailsAt(fd, values);
+        int why = 0;
+        if (readDetailsAt(fd, values, &why) == DetailsFile::Unreadable) {
+            // Its copy cannot be found without them: told, so a search does not pass it over in silence.
+            const std::string details = joinPath(folder, "details.ini");
+            tell(details, err::fromErrno(why, details));
+        }
         StoreArchive a;
         a.date = date;
         a.hour = hour;

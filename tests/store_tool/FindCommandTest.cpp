@@ -117,6 +117,33 @@ TEST(FindCommandAsUser, AnUnreadableFolderIsAWarningTheSearchGoesOnAndExitsOne)
     EXPECT_EQ(*status, 0);
 }
 
+// What the search can list but not look at is never passed over in silence: a name in a folder
+// readable without search permission, and an archive whose details cannot be read (its copy is
+// not known without them). Both are warnings, the search goes on, and it exits 1.
+TEST(FindCommandAsUser, WhatCannotBeLookedAtIsWarnedNeverPassedOver)
+{
+    const std::optional<int> status = asOrdinaryAccount([](const std::string &home) {
+        Installation inst;
+        StoreBuilder store{inst.store()};
+        const std::string day = store.day(QDate(2026, 12, 10));
+        const std::string a = store.archive(day + "/21", "shellbak-1", "/home/ann/docs", {}, {{"listed/x.odt", "1"}, {"y.odt", "2"}});
+        const std::string b = store.archive(day + "/20", "shellbak-1", "/home/ann/docs", {}, {{"z.odt", "3"}});
+        ::chmod((a + "/copy/listed").c_str(), 0444);
+        ::chmod((b + "/details.ini").c_str(), 0);
+        const StoreToolRun r = runStoreToolIn({"find", "*.odt"}, home);
+        ::chmod((a + "/copy/listed").c_str(), 0755);
+        ChildChecks check;
+        check.expect(r.exitCode == 1, "exit " + std::to_string(r.exitCode));
+        check.expect(r.out == a + "/copy/y.odt\n", "out " + r.out);
+        for (const std::string &told : {a + "/copy/listed/x.odt: Permission denied", b + "/details.ini: Permission denied"})
+            check.expect(r.err.find("rnx10-store: warning: " + told) != std::string::npos, "err " + r.err);
+        return check.failed;
+    });
+    if (!status)
+        GTEST_SKIP() << "could not become an ordinary account";
+    EXPECT_EQ(*status, 0);
+}
+
 // -0 ends each name with a NUL, as "find -print0" does, so a name holding a line break is read
 // back whole.
 TEST_F(FindCommand, DashZeroEndsEachNameWithANul)
@@ -183,6 +210,17 @@ TEST_F(FindCommand, ExitStatuses)
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0] << " " << r.err;
         EXPECT_EQ(r.err.substr(0, std::string(c.err).size()), c.err);
         EXPECT_EQ(r.out, "");
+    }
+    // Output that cannot be written fails the command and says so, in either form.
+    for (const char *json : {"", "--json "}) {
+        const QTemporaryDir folder;
+        const char *dir = std::getenv("RNX10_BINARY_DIR");
+        const StoreToolRun r = runShellCommand("( " + shellQuoted(std::string(dir ? dir : ".") + "/bin/rnx10-store") + " " + json +
+                                                   "find '*' >/dev/full )",
+                                               folder.path().toStdString());
+        EXPECT_EQ(r.exitCode, 1) << json;
+        EXPECT_EQ(r.err.substr(0, 37), "rnx10-store: error 75: Path/File acce") << json << r.err;
+        EXPECT_NE(r.err.find("standard output could not be written"), std::string::npos) << r.err;
     }
     inst.env.set("ZVENVSBAK", "relative/store");
     const StoreToolRun r = runStoreTool({"find", "*"});

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <clocale>
 #include <cstring>
@@ -114,8 +115,16 @@ int main(int argc, char **argv)
         RecordOutput out(stdout, json, ::isatty(STDOUT_FILENO) == 1);
         command->run(arguments, out);
         out.finish();
+        // Output that did not reach its place (a full disk, a closed pipe) fails the command, said
+        // so: a script must not take a cut listing for the whole.
+        errno = 0;
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            const int why = errno;
+            throw err::pathFileAccess(why ? fillIn(tx("rnx10-store", "standard output could not be written: %1"), {std::strerror(why)})
+                                          : tx("rnx10-store", "standard output could not be written"));
+        }
         // Anything passed over with a warning fails the command, as it fails find.
-        return std::fflush(stdout) == 0 && !out.warned() ? 0 : 1;
+        return out.warned() ? 1 : 0;
     } catch (const UsageError &e) {
         return usage(std::string(command->name) + ": " + e.what());
     } catch (const AutomationError &e) {
