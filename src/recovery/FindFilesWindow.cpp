@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,9 +28,11 @@
 namespace rnx10 {
 
 namespace {
-// Rows added at one tick of the window's timer: enough to keep up with a fast search, few enough
-// that the window never pauses for long.
-constexpr std::size_t kRowsPerTick = 500;
+// Rows go into the list a hundred at a time, at one tick of the window's timer, until the tick's
+// share of the window's time is spent: enough to keep up with a fast search, and on a busy
+// machine, where every row costs more, the window still turns between ticks.
+constexpr std::size_t kRowsPerTake = 100;
+constexpr qint64 kTickBudgetMs = 8;
 constexpr int kTickMs = 20;
 constexpr int kMostListedUnreadable = 20;
 
@@ -60,6 +63,7 @@ void FindFilesWindow::buildControls()
 {
     m_pattern = new QLineEdit(this);
     m_pattern->setObjectName(QStringLiteral("txtPattern"));
+    m_pattern->setLayoutDirection(Qt::LeftToRight); // a name keeps its order in a right-to-left window
     m_pattern->setPlaceholderText(tr("report*.odt")); // one pattern: the field takes one
     m_pattern->setToolTip(tr("A name pattern: * any text, ? one character, [abc] one of them; case does not matter"));
     auto *patternLabel = new QLabel(tr("&Name:"), this);
@@ -71,6 +75,7 @@ void FindFilesWindow::buildControls()
     for (QDateEdit *d : {m_from, m_to}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        d->setLayoutDirection(Qt::LeftToRight); // reads as the lists' dates do, in any window
         d->setEnabled(false);
     }
     m_useFrom->setObjectName(QStringLiteral("chkFrom"));
@@ -201,16 +206,24 @@ void FindFilesWindow::takeFound()
 {
     if (!m_feed)
         return;
-    SearchFeed::Batch batch = m_feed->take(kRowsPerTick);
-    m_model->append(std::move(batch.found));
-    // Counted all, listed only as far as the tool tip shows them.
-    for (const SearchFeed::Unreadable &u : batch.unreadable)
-        if (++m_unreadableCount <= kMostListedUnreadable)
-            m_unreadable << displayText(u.path + ": " + shownDescription(u.error));
-    if (batch.finished)
-        endSearch(batch.error);
-    else
-        showStatus();
+    QElapsedTimer spent;
+    spent.start();
+    for (;;) {
+        SearchFeed::Batch batch = m_feed->take(kRowsPerTake);
+        const bool more = batch.found.size() == kRowsPerTake;
+        m_model->append(std::move(batch.found));
+        // Counted all, listed only as far as the tool tip shows them.
+        for (const SearchFeed::Unreadable &u : batch.unreadable)
+            if (++m_unreadableCount <= kMostListedUnreadable)
+                m_unreadable << displayText(u.path + ": " + shownDescription(u.error));
+        if (batch.finished) {
+            endSearch(batch.error);
+            return;
+        }
+        if (!more || spent.elapsed() >= kTickBudgetMs)
+            break;
+    }
+    showStatus();
 }
 
 void FindFilesWindow::endSearch(const std::optional<AutomationError> &error)
