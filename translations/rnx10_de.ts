@@ -111,6 +111,44 @@
     </message>
 </context>
 <context>
+    <name>JobSchedule</name>
+    <message>
+        <source>SU</source>
+        <comment>Sunday</comment>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>Monday</comment>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>Tuesday</comment>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>Wednesday</comment>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>TH</source>
+        <comment>Thursday</comment>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>Friday</comment>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>Saturday</comment>
+        <translation>Sa</translation>
+    </message>
+</context>
+<context>
     <name>Placeholder</name>
     <message>
         <source>The KEV tool is not part of this installation; this is its placeholder.</source>
@@ -656,6 +694,28 @@ Objekten aus (Bytes, die kein UTF-8 sind, als U+DC80 + Byte).</translation>
     <message>
         <source>unknown command &quot;%1&quot;</source>
         <translation>unbekannter Befehl &quot;%1&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs would be deleted.</source>
+        <translation>
+            <numerusform>%n Sicherung würde gelöscht.</numerusform>
+            <numerusform>%n Sicherungen würden gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs deleted.</source>
+        <translation>
+            <numerusform>%n Sicherung gelöscht.</numerusform>
+            <numerusform>%n Sicherungen gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>die Standardausgabe konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>standard output could not be written</source>
+        <translation>die Standardausgabe konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

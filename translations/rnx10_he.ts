@@ -111,6 +111,44 @@
     </message>
 </context>
 <context>
+    <name>JobSchedule</name>
+    <message>
+        <source>SU</source>
+        <comment>Sunday</comment>
+        <translation>א׳</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>Monday</comment>
+        <translation>ב׳</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>Tuesday</comment>
+        <translation>ג׳</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>Wednesday</comment>
+        <translation>ד׳</translation>
+    </message>
+    <message>
+        <source>TH</source>
+        <comment>Thursday</comment>
+        <translation>ה׳</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>Friday</comment>
+        <translation>ו׳</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>Saturday</comment>
+        <translation>ש׳</translation>
+    </message>
+</context>
+<context>
     <name>Placeholder</name>
     <message>
         <source>The KEV tool is not part of this installation; this is its placeholder.</source>
@@ -125,7 +163,7 @@
     <name>ProgressRunner</name>
     <message>
         <source>%L1 entries, %L2 MB</source>
-        <translation>%L1 פריטים, %L2 MB</translation>
+        <translation>%L1 פריטים, ⁦%L2 MB⁩</translation>
     </message>
     <message>
         <source> - stopping...</source>
@@ -655,6 +693,28 @@ characters escaped when it is. --json prints the same items as one JSON array of
     <message>
         <source>unknown command &quot;%1&quot;</source>
         <translation>פקודה לא מוכרת &quot;%1&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs would be deleted.</source>
+        <translation>
+            <numerusform>הרצה אחת תימחק.</numerusform>
+            <numerusform>%n הרצות יימחקו.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs deleted.</source>
+        <translation>
+            <numerusform>הרצה אחת נמחקה.</numerusform>
+            <numerusform>%n הרצות נמחקו.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>לא ניתן היה לכתוב לפלט התקני: %1</translation>
+    </message>
+    <message>
+        <source>standard output could not be written</source>
+        <translation>לא ניתן היה לכתוב לפלט התקני</translation>
     </message>
 </context>
 <context>
@@ -1288,7 +1348,7 @@ to %2</source>
     </message>
     <message>
         <source>Size : %1 MB</source>
-        <translation>גודל: %1 MB</translation>
+        <translation>גודל: ⁦%1 MB⁩</translation>
     </message>
     <message>
         <source>No archives found.</source>
@@ -1307,7 +1367,7 @@ to %2</source>
     </message>
     <message>
         <source>%1, Size : %2 MB</source>
-        <translation>%1, גודל: %2 MB</translation>
+        <translation>%1, גודל: ⁦%2 MB⁩</translation>
     </message>
     <message>
         <source>%1 Backup &amp; Restore</source>
@@ -1743,7 +1803,7 @@ to %2</source>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <translation>⁦%1 MB⁩</translation>
     </message>
     <message>
         <source>Thin after every scheduled backup</source>
@@ -1800,7 +1860,7 @@ to %2</source>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation>%1 KB</translation>
+        <translation>⁦%1 KB⁩</translation>
     </message>
     <message>
         <source>A rule whose five numbers are all 0 would delete every run but the newest. Give at least one number above 0; this rule is not saved.</source>

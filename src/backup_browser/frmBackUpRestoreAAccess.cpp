@@ -86,12 +86,15 @@ void frmBackUpRestoreA::applyTheme()
                                              "QPushButton:focus { border: 2px solid %3; padding: 0px; }")
                 .arg(colour.name(), text.name(), focus.name()));
     }
-    // Weekends stay red, a red that can be read on the calendar's base colour (the window's: the
-    // calendar hears of a new palette after the window does).
+    // The locale's weekend days are red (Friday and Saturday in Hebrew), a red that can be read on
+    // the calendar's base colour (the window's: the calendar hears of a new palette after the
+    // window does); the working days take the palette's text colour.
     const QColor base = palette().color(QPalette::Base);
-    for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+    const QList<Qt::DayOfWeek> working = m_MonthView1->locale().weekdays();
+    for (int d = Qt::Monday; d <= Qt::Sunday; ++d) {
+        const auto day = static_cast<Qt::DayOfWeek>(d);
         QTextCharFormat format = m_MonthView1->weekdayTextFormat(day);
-        format.setForeground(readableOn(QColor(Qt::red), base));
+        format.setForeground(working.contains(day) ? palette().color(QPalette::Text) : readableOn(QColor(Qt::red), base));
         m_MonthView1->setWeekdayTextFormat(day, format);
     }
 }

@@ -90,7 +90,7 @@ void deleteLevel(QWidget *window, const BrowserFolders &folders, const LevelEntr
         prompt().tell(nothingSelectedText(entry.level), kDefaultTitle, Icon::Information);
         return;
     }
-    if (!confirmed(fillIn(tx(kContext, entry.question), {*folder}), tx(kContext, entry.title)))
+    if (!confirmed(fillIn(tx(kContext, entry.question), {shownInSentence(*folder)}), tx(kContext, entry.title)))
         return;
     try {
         deleteHeld(window, folders, *folder, lockerSize);
@@ -109,12 +109,12 @@ void frmBackUpRestoreA::mnuPopUpDeleteArchive_Click()
     if (!guard.acquired())
         return;
     const std::string copy = m_folders.SelectedDestinationDir;
-    if (!confirmed(fillIn(tr("Are you sure you want to delete %1 . This will delete selected archive.").toStdString(), {shownValue(copy)}),
+    if (!confirmed(fillIn(tr("Are you sure you want to delete %1 . This will delete selected archive.").toStdString(), {shownInSentence(copy)}),
                    tr("Delete Archive...").toStdString()))
         return;
     try {
         const std::string archive = archiveFolderOf(services().fileSystem(), copy);
-        prompt().tell(shownValue(archive), kDefaultTitle, Icon::None);
+        prompt().tell(shownInSentence(archive), kDefaultTitle, Icon::None);
         checkArchiveFolder(services().fileSystem(), m_folders, archive);
         deleteHeld(this, m_folders, archive, m_lockerSize);
         RefreshAdd();
@@ -171,7 +171,7 @@ void frmBackUpRestoreA::mnuPopUpStartRestore_Click()
         checkRestoreTarget(source, store); // refused targets are told before anything is asked
         const std::string details = restoreQuestionDetails(this, copy, source);
         if (prompt().ask(fillIn(tr("Are you sure you want to copy %1 to %2 . This will delete old data.").toStdString(),
-                                {shownValue(copy), shownValue(source)}),
+                                {shownInSentence(copy), shownInSentence(source)}),
                          tr("Sure...").toStdString(), false, details) != Answer::Yes)
             return;
         BusyPointer busy;

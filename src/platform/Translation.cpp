@@ -3,6 +3,7 @@
 #include "automation/AutomationError.h"
 #include "automation/StandardTexts.h"
 #include "platform/LibraryFolder.h"
+#include "platform/TextDirection.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,15 +47,19 @@ struct Translations {
     QTranslator component;
     QTranslator qt;
     bool componentLoaded = false;
+    bool ownLanguage = false; // componentLoaded from the user's language, not English counts alone
     bool qtLoaded = false;
 
     Translations()
     {
         const QLocale locale = QLocale::system();
-        componentLoaded = component.load(locale, QStringLiteral("rnx10"), QStringLiteral("_"),
-                                         QString::fromStdString(translationsFolder()));
+        const QString folder = QString::fromStdString(translationsFolder());
+        ownLanguage = component.load(locale, QStringLiteral("rnx10"), QStringLiteral("_"), folder) &&
+                      !component.filePath().endsWith(QStringLiteral("/rnx10_en.qm"));
+        // Any other language reads the English source texts, with English counts ("1 run").
+        componentLoaded = ownLanguage || component.load(QStringLiteral("rnx10_en"), folder);
         // Qt's own texts only with ours: an English user keeps Qt's English buttons.
-        if (componentLoaded)
+        if (ownLanguage)
             qtLoaded = qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
@@ -81,6 +86,8 @@ std::string tx(const char *context, const char *text, const char *disambiguation
         result.replace(QStringLiteral("%n"), QString::number(n));
     return result.toStdString();
 }
+
+bool inTranslatedLanguage() { return translations().ownLanguage; }
 
 std::string shownDescription(const AutomationError &error)
 {
@@ -124,8 +131,10 @@ void installTranslations(QCoreApplication &app)
         if (!t.componentLoaded)
             return;
         app.installTranslator(&t.component);
-        if (qobject_cast<QGuiApplication *>(&app) && tx("QGuiApplication", kLayoutDirection) == "RTL")
+        if (qobject_cast<QGuiApplication *>(&app) && tx("QGuiApplication", kLayoutDirection) == "RTL") {
             QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+            setRightToLeftWindows(true);
+        }
     });
 }
 

@@ -27,6 +27,10 @@ std::string fillIn(std::string_view text, std::initializer_list<std::string_view
 // of the component compare it.
 std::string shownDescription(const AutomationError &error);
 
+// Whether the texts are in the user's own language from a translation of it (English, the source,
+// and a language without a translation are not).
+bool inTranslatedLanguage();
+
 // Installs the component's translation (and Qt's own, for its standard buttons and dialogs) in
 // the application, once, and mirrors its layout when the language is written right to left.
 void installTranslations(QCoreApplication &app);

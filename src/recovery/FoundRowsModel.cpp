@@ -3,6 +3,7 @@
 #include "store_views/ArchiveItems.h"
 #include "recovery/ResultItems.h"
 #include "platform/Paths.h"
+#include "platform/TextDirection.h"
 
 
 namespace rnx10 {
@@ -17,9 +18,9 @@ void FoundRowsModel::append(std::vector<FoundEntry> found)
         Row row{std::move(f), {}};
         const FoundEntry &e = row.entry;
         row.texts[When] = whenText(e.date, e.hour);
-        row.texts[Archive] = displayText(baseName(e.archive));
-        row.texts[Source] = displayText(e.sourceDir);
-        row.texts[InCopy] = displayText(e.relative);
+        row.texts[Archive] = leftToRightRun(displayText(baseName(e.archive)));
+        row.texts[Source] = leftToRightRun(displayText(e.sourceDir));
+        row.texts[InCopy] = leftToRightRun(displayText(e.relative));
         row.texts[Size] = sizeText(e.facts.size);
         row.texts[Modified] = modifiedText(e.facts.mtime);
         m_rows.push_back(std::move(row));

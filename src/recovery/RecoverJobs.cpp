@@ -82,7 +82,7 @@ void restoreToChosenFolder(QWidget *window, const std::string &pathInStore)
                                QCoreApplication::translate("RecoverJobs", "Copying %1\ninto %2").arg(displayText(item.from), displayText(into))),
                    [&](walk::WalkProgress &) { made = copyToTarget(*fs, item, into, &skipped); });
     const std::string passedOver = skippedText(skipped);
-    platform().prompt->tell(fillIn(tx("RecoverJobs", "Restored as %1"), {shownValue(made)})
+    platform().prompt->tell(fillIn(tx("RecoverJobs", "Restored as %1"), {shownInSentence(made)})
                                 + (passedOver.empty() ? "" : "\n\n" + passedOver),
                             kDefaultTitle, Icon::Information);
 }

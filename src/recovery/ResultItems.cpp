@@ -2,6 +2,7 @@
 
 #include "store_views/ArchiveItems.h"
 #include "platform/Paths.h"
+#include "platform/TextDirection.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -62,17 +63,20 @@ void holdPath(QStandardItem *item, const std::string &path)
 
 QString whenText(const ArchiveDate &date, const std::string &hour)
 {
-    return displayText(dateText(date) + "  " + hour); // sorts by date, then hour
+    return leftToRightRun(displayText(dateText(date) + "  " + hour)); // sorts by date, then hour
 }
 
 // With its unit, in the user's language ("512 bytes", "1.5 MB"); the exact count is the sort key.
 QString sizeText(std::uint64_t size)
 {
-    return QLocale().formattedDataSize(static_cast<qint64>(std::min<std::uint64_t>(size, INT64_MAX)), 1,
-                                       QLocale::DataSizeTraditionalFormat);
+    return leftToRightRun(QLocale().formattedDataSize(static_cast<qint64>(std::min<std::uint64_t>(size, INT64_MAX)), 1,
+                                                      QLocale::DataSizeTraditionalFormat));
 }
 
-QString modifiedText(std::int64_t seconds) { return QDateTime::fromSecsSinceEpoch(seconds).toString(u"yyyy-MM-dd HH:mm:ss"); }
+QString modifiedText(std::int64_t seconds)
+{
+    return leftToRightRun(QDateTime::fromSecsSinceEpoch(seconds).toString(u"yyyy-MM-dd HH:mm:ss"));
+}
 
 // Each in its window's own context (the window's tr's).
 QStringList foundHeaders()

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/Translation.h"
 #include "schedule/ScheduledJobsPanel.h"
+#include "services/JobSchedule.h"
 #include "services/ProgIds.h"
 #include "services/ScheduledTaskService.h"
 #include "ui/TellingConnect.h"
@@ -72,7 +73,12 @@ void frmBackUpScheduleA::buildFrame()
     m_Option2 = named(new QRadioButton(tr("every"), m_Frame1), "Option2");
     m_Option2->setChecked(true);
     m_txtDays = named(new QLineEdit("M,T,W,TH,F,S,SU", m_Frame1), "txtDays");
-    m_txtDays->setToolTip(tr("Format : M,T,W,TH,F,S,SU"));
+    // The codes stay English (the scheduler and stored jobs hold them); in another language a
+    // second line says which day each is there.
+    QString daysTip = tr("Format : M,T,W,TH,F,S,SU");
+    if (inTranslatedLanguage())
+        daysTip += QLatin1Char('\n') + QString::fromStdString(JobSchedule::dayCodesLegend());
+    m_txtDays->setToolTip(daysTip);
     m_cmdOK = named(new QPushButton(tr("&OK"), m_Frame1), "cmdOK");
     m_cmdCancel = named(new QPushButton(tr("&Cancel"), m_Frame1), "cmdCancel");
     // Enter presses OK, or the button that has the focus.

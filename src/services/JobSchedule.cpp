@@ -2,6 +2,9 @@
 
 #include "automation/AutomationError.h"
 #include "platform/TerminalText.h"
+#include "platform/Translation.h"
+
+#include <QLocale>
 
 #include <cstdio>
 #include <map>
@@ -105,13 +108,51 @@ std::optional<JobSchedule> JobSchedule::fromCronFields(const std::string &fields
     return s;
 }
 
+namespace {
+
+// Indexed as struct tm counts weekdays, 0 = Sunday; the second text tells translators which day.
+const char *const kCodes[][2] = {QT_TRANSLATE_NOOP3("JobSchedule", "SU", "Sunday"),
+                                 QT_TRANSLATE_NOOP3("JobSchedule", "M", "Monday"),
+                                 QT_TRANSLATE_NOOP3("JobSchedule", "T", "Tuesday"),
+                                 QT_TRANSLATE_NOOP3("JobSchedule", "W", "Wednesday"),
+                                 QT_TRANSLATE_NOOP3("JobSchedule", "TH", "Thursday"),
+                                 QT_TRANSLATE_NOOP3("JobSchedule", "F", "Friday"),
+                                 QT_TRANSLATE_NOOP3("JobSchedule", "S", "Saturday")};
+
+std::string codeOf(int weekday, bool shown)
+{
+    const auto &code = kCodes[weekday];
+    return shown ? tx("JobSchedule", code[0], code[1]) : code[0];
+}
+
+} // namespace
+
 std::string JobSchedule::daysText() const
 {
-    static const char *const codes[] = {"SU", "M", "T", "W", "TH", "F", "S"};
     std::string text;
     for (int i = 1; i <= 7; ++i) // Monday first, Sunday last, as the dialog offers them
         if (runsOn(i % 7))
-            text += (text.empty() ? "" : ",") + std::string(codes[i % 7]);
+            text += (text.empty() ? "" : ",") + codeOf(i % 7, false);
+    return text;
+}
+
+std::string JobSchedule::shownDaysText() const
+{
+    std::string text;
+    for (int i = 1; i <= 7; ++i)
+        if (runsOn(i % 7))
+            text += (text.empty() ? "" : ",") + codeOf(i % 7, true);
+    return text;
+}
+
+std::string JobSchedule::dayCodesLegend()
+{
+    const QLocale locale;
+    std::string text;
+    for (int i = 1; i <= 7; ++i) {
+        const QString day = locale.dayName(i, QLocale::LongFormat); // Qt counts 1 = Monday to 7 = Sunday
+        text += (text.empty() ? "" : ", ") + std::string(kCodes[i % 7][0]) + " " + day.toStdString();
+    }
     return text;
 }
 

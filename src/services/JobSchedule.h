@@ -29,6 +29,13 @@ public:
     std::string daysText() const;
     std::string timeText() const;
 
+    // daysText for a person to read: each day's code in the user's language ("Mo,Mi,So" in
+    // German), the codes themselves in English.
+    std::string shownDaysText() const;
+
+    // What each day code means, in the user's language: "M Monday, T Tuesday, ...".
+    static std::string dayCodesLegend();
+
     // The first moment after now (local time) on one of the days at the time.
     std::tm nextRun(std::time_t now) const;
 

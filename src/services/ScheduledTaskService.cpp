@@ -39,7 +39,7 @@ std::string describeRepeating(const cron::CronJob &line)
     const std::optional<JobSchedule> schedule = JobSchedule::fromCronFields(line.fields);
     if (!schedule)
         return fillIn(tx("ScheduledTaskService", "cron %1"), {line.fields});
-    return fillIn(tx("ScheduledTaskService", "every %1 at %2"), {schedule->daysText(), schedule->timeText()});
+    return fillIn(tx("ScheduledTaskService", "every %1 at %2"), {schedule->shownDaysText(), schedule->timeText()});
 }
 
 void checkTool(const char *what, const CommandResult &result)

@@ -38,7 +38,7 @@ std::string countsText(const walk::ChangeCounts &counts)
 std::string restoreDetailsText(const std::string &sourceDir, const std::string &countsOrFailure)
 {
     return fillIn(tx("RecoverJobs", "What the restore changes in %1:\n%2\n\n%3"),
-                  {shownValue(sourceDir), countsOrFailure, expectedFateText(expectedFate(sourceDir))});
+                  {shownInSentence(sourceDir), countsOrFailure, expectedFateText(expectedFate(sourceDir))});
 }
 
 } // namespace rnx10

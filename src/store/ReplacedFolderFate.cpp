@@ -35,7 +35,7 @@ std::string fateText(const ReplacedFolder &replaced)
 {
     switch (replaced.fate) {
     case ReplacedFolder::Fate::Trashed:
-        return fillIn(tx("RecoverJobs", "The replaced folder is in the desktop trash as %1."), {shownValue(replaced.inTrash)});
+        return fillIn(tx("RecoverJobs", "The replaced folder is in the desktop trash as %1."), {shownInSentence(replaced.inTrash)});
     case ReplacedFolder::Fate::Deleted:
         return tx("RecoverJobs", "No trash on its file system could take the replaced folder: it was deleted.");
     case ReplacedFolder::Fate::None: break;

@@ -1,5 +1,7 @@
 #include "store/ShownValue.h"
 
+#include "platform/TextDirection.h"
+
 namespace rnx10 {
 
 namespace {
@@ -15,5 +17,7 @@ std::string shownValue(const std::string &value)
         --cut;
     return value.substr(0, cut) + "\u2026";
 }
+
+std::string shownInSentence(const std::string &value) { return leftToRightRun(shownValue(value)); }
 
 } // namespace rnx10

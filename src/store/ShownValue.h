@@ -14,4 +14,8 @@ inline constexpr std::size_t kMostShownBytes = 300;
 // sequence that would not fit, followed by "…".
 std::string shownValue(const std::string &value);
 
+// shownValue as it goes into a sentence: a path or a name keeps its own order as one left-to-right
+// run when the window is laid out right to left.
+std::string shownInSentence(const std::string &value);
+
 } // namespace rnx10

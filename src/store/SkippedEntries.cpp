@@ -15,7 +15,7 @@ std::string skippedText(const std::vector<std::string> &skipped)
         return {};
     std::string paths;
     for (std::size_t i = 0; i < skipped.size() && i < kMostNamed; ++i)
-        paths += (i ? "\n" : "") + shownValue(skipped[i]);
+        paths += (i ? "\n" : "") + shownInSentence(skipped[i]);
     if (skipped.size() > kMostNamed)
         paths += "\n…";
     return fillIn(tx("RecoverJobs", "Not restored (sockets and devices are never copied):\n%1"), {paths});

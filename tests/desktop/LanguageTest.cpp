@@ -8,6 +8,7 @@
 #include "thinning/frmThinArchives.h"
 #include "backup_browser/frmBackUpRestoreA.h"
 #include "platform/Application.h"
+#include "services/JobSchedule.h"
 #include "support/Appearance.h"
 #include "support/BrowserFixture.h"
 #include "support/TsFile.h"
@@ -211,6 +212,63 @@ TEST_F(BrowserLanguages, TheBrowserAndItsWindowsShowTheUsersLanguageOrEnglishVer
     EXPECT_NE(std::find(english.begin(), english.end(), ShownText{"frmBackUpRestoreA", "menu mnupopupmenu", "&Find Files..."}),
               english.end());
     expectTranslations(english, collect);
+}
+
+// A question in a window laid out right to left keeps its path's order: the path is one isolated
+// left-to-right run. In English the question is the same text byte for byte.
+TEST_F(BrowserLanguages, TheDeleteHourQuestionHoldsItsPathAsOneLeftToRightRun)
+{
+    store.archive(store.hour("09-00"), "arch", inst.home() + "/docs", {}, {{"a.txt", "one"}});
+    const auto collect = [this] {
+        std::vector<ShownText> texts;
+        if (!open())
+            return texts;
+        pickHour("09-00");
+        answer({Answer::No});
+        clearAndTrigger("mnuPopUpDeleteHour");
+        for (const FakePrompt::Box &box : boxes())
+            texts.push_back({"box", box.title, box.text});
+        return withoutRoot(texts, inst.root());
+    };
+    const std::string hour = "ROOT" + store.hour("09-00").substr(inst.root().size());
+    const auto english = shownTextsIn("C", collect);
+    ASSERT_EQ(english.size(), 1u);
+    EXPECT_EQ(english[0].text, "Are you sure you want to delete " + hour + " . This will delete old data.");
+    for (const std::string &language : translatedLanguages()) {
+        const auto translated = shownTextsIn(language.c_str(), collect);
+        ASSERT_EQ(translated.size(), 1u) << language;
+        const std::string isolated = "\u2066" + hour + "\u2069";
+        if (language == "he")
+            EXPECT_NE(translated[0].text.find(isolated), std::string::npos) << translated[0].text;
+        else
+            EXPECT_EQ(translated[0].text.find("\u2066"), std::string::npos) << translated[0].text;
+    }
+}
+
+// A schedule is shown with the days in the user's language, while what the days field takes and
+// the crontab holds stays the English codes; the legend says which day each code is.
+TEST(ScheduleDaysLanguages, SchedulesNameTheDaysInTheUsersLanguageAndTheCodesStay)
+{
+    const auto collect = [] {
+        const JobSchedule schedule = JobSchedule::parse("SU,M,W", "06:30");
+        return std::vector<ShownText>{{"schedule", "shown", schedule.shownDaysText()},
+                                      {"schedule", "typed", schedule.daysText()},
+                                      {"schedule", "legend", JobSchedule::dayCodesLegend()}};
+    };
+    const struct {
+        const char *locale;
+        const char *shown;
+        const char *inLegend;
+    } cases[] = {{"C", "M,W,SU", "M Monday, T Tuesday, W Wednesday, TH Thursday, F Friday, S Saturday, SU Sunday"},
+                 {"de", "Mo,Mi,So", "M Montag"},
+                 {"he", "\u05d1\u05f3,\u05d3\u05f3,\u05d0\u05f3", "SU "}};
+    for (const auto &c : cases) {
+        const auto texts = shownTextsIn(c.locale, collect);
+        ASSERT_EQ(texts.size(), 3u) << c.locale;
+        EXPECT_EQ(texts[0].text, c.shown) << c.locale;
+        EXPECT_EQ(texts[1].text, "M,W,SU") << c.locale;
+        EXPECT_NE(texts[2].text.find(c.inLegend), std::string::npos) << c.locale << ": " << texts[2].text;
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <QProcess>
 
+#include <algorithm>
+
 using namespace rnx10;
 using namespace rnx10::test;
 
@@ -43,6 +45,32 @@ TEST_F(ThinCommand, DryRunPrintsTheRunsOldestFirstAndDeletesNothing)
     EXPECT_EQ(r.out, runs[0] + "\n" + runs[1] + "\n");
     for (const std::string &run : runs)
         EXPECT_TRUE(exists(run)) << run;
+}
+
+// The count on standard error is a person's: one run is "1 run" in English, and German has its own
+// words; standard output stays the paths alone.
+TEST_F(ThinCommand, TellsHowManyRunsInTheUsersLanguageWithEnglishSingulars)
+{
+    const struct {
+        const char *language;
+        const char *yearly;
+        const char *told;
+    } cases[] = {
+        {"C", "1", "rnx10-store: 2 runs would be deleted.\n"},
+        {"C", "2", "rnx10-store: 1 run would be deleted.\n"},
+        {"de", "2", "rnx10-store: 1 Sicherung würde gelöscht.\n"},
+    };
+    const QByteArray saved = qgetenv("LANGUAGE");
+    for (const auto &c : cases) {
+        qputenv("LANGUAGE", c.language);
+        std::vector<std::string> args = with(rule, {"--dry-run"});
+        *(std::find(args.begin(), args.end(), "--yearly") + 1) = c.yearly;
+        const StoreToolRun r = runStoreTool(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err, c.told) << c.language << " yearly " << c.yearly;
+        EXPECT_EQ(r.out.find("rnx10-store"), std::string::npos);
+    }
+    qputenv("LANGUAGE", saved);
 }
 
 TEST_F(ThinCommand, DeletesWhatItPrintsAndNothingOfOtherComputers)

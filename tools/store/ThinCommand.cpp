@@ -9,6 +9,7 @@
 #include "services/ServiceSet.h"
 
 #include <charconv>
+#include <cstdio>
 
 namespace rnx10::store {
 
@@ -32,6 +33,9 @@ void item(RecordOutput &out, const std::string &path)
     out.item(path, {{"path", path}});
 }
 
+// A person's summary on standard error; standard output keeps one path a line for scripts.
+void tellCount(const std::string &text) { std::fprintf(stderr, "rnx10-store: %s\n", text.c_str()); }
+
 } // namespace
 
 void runThin(const CommandArguments &arguments, RecordOutput &out)
@@ -41,14 +45,17 @@ void runThin(const CommandArguments &arguments, RecordOutput &out)
                             numberOption(arguments, "weekly"), numberOption(arguments, "monthly"),
                             numberOption(arguments, "yearly")};
     const ThinningPlan plan = planThinning(computerFolderPath(), rule, QDateTime::fromSecsSinceEpoch(nowOption(arguments)));
+    const int runs = static_cast<int>(plan.toDelete.size());
     if (arguments.flag("--dry-run")) {
         for (const std::vector<StoreRun> *listed : {&plan.toDelete, &plan.emptyHours})
             for (const StoreRun &run : *listed)
                 item(out, run.path);
+        tellCount(tx("rnx10-store", "%n runs would be deleted.", nullptr, runs));
         return;
     }
     walk::WalkProgress progress;
     thinStore(services().fileSystem(), plan, progress, [&](const std::string &path) { item(out, path); });
+    tellCount(tx("rnx10-store", "%n runs deleted.", nullptr, runs));
 }
 
 } // namespace rnx10::store
