@@ -111,6 +111,29 @@
     </message>
 </context>
 <context>
+    <name>ErrorDetail</name>
+    <message>
+        <source>DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are not set</source>
+        <translation>DISPLAY, WAYLAND_DISPLAY und QT_QPA_PLATFORM sind nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>QT_QPA_PLATFORM is &quot;%1&quot; and no display can be reached through it</source>
+        <translation>QT_QPA_PLATFORM ist &quot;%1&quot;, und darüber ist keine grafische Oberfläche erreichbar</translation>
+    </message>
+    <message>
+        <source>cannot connect to the X display &quot;%1&quot;</source>
+        <translation>keine Verbindung zur X-Anzeige &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>cannot connect to the Wayland display &quot;%1&quot;</source>
+        <translation>keine Verbindung zur Wayland-Anzeige &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>(Qt&apos;s Wayland platform is not installed)</source>
+        <translation>(die Wayland-Plattform von Qt ist nicht installiert)</translation>
+    </message>
+</context>
+<context>
     <name>JobSchedule</name>
     <message>
         <source>SU</source>
@@ -517,8 +540,12 @@ nichts und ist kein Fehler.</translation>
         <translation>Exit-Status: 0 bei Erfolg; 1 bei einem Fehler, ausgegeben als &quot;rnx10: error N: BESCHREIBUNG&quot;; 2 bei falschem Aufruf.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a command key, nothing was done (see rnx10 --help)</source>
-        <translation>&quot;%1&quot; ist kein Befehlsschlüssel, es wurde nichts getan (siehe rnx10 --help)</translation>
+        <source>warning: &quot;%1&quot; is not a command key, nothing was done (see rnx10 --help)</source>
+        <translation>Warnung: &quot;%1&quot; ist kein Befehlsschlüssel, es wurde nichts getan (siehe rnx10 --help)</translation>
+    </message>
+    <message>
+        <source>error %1: %2</source>
+        <translation>Fehler %1: %2</translation>
     </message>
 </context>
 <context>
@@ -805,6 +832,10 @@ Aktueller Ordner: %2</translation>
         <source>The current folder holds what the archive holds.</source>
         <translation>Der aktuelle Ordner enthält dasselbe wie das Archiv.</translation>
     </message>
+    <message>
+        <source>Changes a restore would make</source>
+        <translation>Änderungen beim Wiederherstellen</translation>
+    </message>
 </context>
 <context>
     <name>rnx10::EnvironmentDialog</name>
@@ -949,6 +980,18 @@ Aktueller Ordner: %2</translation>
     <message>
         <source>report*.odt</source>
         <translation>bericht*.odt</translation>
+    </message>
+    <message>
+        <source>First day searched</source>
+        <translation>Erster durchsuchter Tag</translation>
+    </message>
+    <message>
+        <source>Last day searched</source>
+        <translation>Letzter durchsuchter Tag</translation>
+    </message>
+    <message>
+        <source>Found files and folders</source>
+        <translation>Gefundene Dateien und Ordner</translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1328,10 @@ Aktueller Ordner: %2</translation>
     <message>
         <source>R&amp;estore To...</source>
         <translation>&amp;Wiederherstellen nach...</translation>
+    </message>
+    <message>
+        <source>Versions of the path</source>
+        <translation>Versionen des Pfads</translation>
     </message>
 </context>
 <context>
@@ -1664,7 +1711,7 @@ nach %2</translation>
     </message>
     <message>
         <source>Zorvane backup tools has been successfully scheduled in windows schedules, you can modify schedules from windows schedule tasks under control panel</source>
-        <translation>Die Zorvane-Sicherungsprogramme wurden erfolgreich in die Windows-Zeitpläne eingetragen. Sie können die Zeitpläne in der Systemsteuerung unter den geplanten Windows-Aufgaben ändern.</translation>
+        <translation>Die Zorvane-Sicherungsprogramme wurden eingeplant: wiederkehrende Sicherungen stehen in Ihrer crontab (crontab -l), eine einmalige Sicherung in der Warteschlange von at (atq). Sie können sie in diesem Dialog ändern oder entfernen.</translation>
     </message>
     <message>
         <source>Scheduled...</source>
@@ -1873,6 +1920,10 @@ nach %2</translation>
             <numerusform>%n Sicherung gelöscht, %1 freigegeben.</numerusform>
             <numerusform>%n Sicherungen gelöscht, %1 freigegeben.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Runs to delete</source>
+        <translation>Zu löschende Sicherungen</translation>
     </message>
 </context>
 <context>

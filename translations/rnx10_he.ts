@@ -111,6 +111,29 @@
     </message>
 </context>
 <context>
+    <name>ErrorDetail</name>
+    <message>
+        <source>DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are not set</source>
+        <translation>המשתנים DISPLAY, WAYLAND_DISPLAY ו-QT_QPA_PLATFORM אינם מוגדרים</translation>
+    </message>
+    <message>
+        <source>QT_QPA_PLATFORM is &quot;%1&quot; and no display can be reached through it</source>
+        <translation>QT_QPA_PLATFORM הוא &quot;⁦%1⁩&quot; ולא ניתן להגיע דרכו לתצוגה</translation>
+    </message>
+    <message>
+        <source>cannot connect to the X display &quot;%1&quot;</source>
+        <translation>לא ניתן להתחבר לתצוגת X &quot;⁦%1⁩&quot;</translation>
+    </message>
+    <message>
+        <source>cannot connect to the Wayland display &quot;%1&quot;</source>
+        <translation>לא ניתן להתחבר לתצוגת Wayland &quot;⁦%1⁩&quot;</translation>
+    </message>
+    <message>
+        <source>(Qt&apos;s Wayland platform is not installed)</source>
+        <translation>(פלטפורמת Wayland של Qt אינה מותקנת)</translation>
+    </message>
+</context>
+<context>
     <name>JobSchedule</name>
     <message>
         <source>SU</source>
@@ -516,8 +539,12 @@ they fail with error 406. An unknown key does nothing and is no error.</source>
         <translation>מצב יציאה: 0 בהצלחה; 1 בשגיאה, המודפסת כ-&quot;rnx10: error N: תיאור&quot;; 2 בשימוש שגוי.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a command key, nothing was done (see rnx10 --help)</source>
-        <translation>&quot;%1&quot; אינו מפתח פקודה, לא בוצע דבר (ראו rnx10 --help)</translation>
+        <source>warning: &quot;%1&quot; is not a command key, nothing was done (see rnx10 --help)</source>
+        <translation>אזהרה: &quot;%1&quot; אינו מפתח פקודה, לא בוצע דבר (ראו rnx10 --help)</translation>
+    </message>
+    <message>
+        <source>error %1: %2</source>
+        <translation>שגיאה %1: %2</translation>
     </message>
 </context>
 <context>
@@ -804,6 +831,10 @@ Current folder: %2</source>
         <source>The current folder holds what the archive holds.</source>
         <translation>התיקייה הנוכחית מכילה את מה שהארכיון מכיל.</translation>
     </message>
+    <message>
+        <source>Changes a restore would make</source>
+        <translation>שינויים ששחזור יבצע</translation>
+    </message>
 </context>
 <context>
     <name>rnx10::EnvironmentDialog</name>
@@ -948,6 +979,18 @@ Current folder: %2</source>
     <message>
         <source>report*.odt</source>
         <translation>דוח*.odt</translation>
+    </message>
+    <message>
+        <source>First day searched</source>
+        <translation>היום הראשון בחיפוש</translation>
+    </message>
+    <message>
+        <source>Last day searched</source>
+        <translation>היום האחרון בחיפוש</translation>
+    </message>
+    <message>
+        <source>Found files and folders</source>
+        <translation>קבצים ותיקיות שנמצאו</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1327,10 @@ Current folder: %2</source>
     <message>
         <source>R&amp;estore To...</source>
         <translation>שחזור &amp;אל...</translation>
+    </message>
+    <message>
+        <source>Versions of the path</source>
+        <translation>גרסאות הנתיב</translation>
     </message>
 </context>
 <context>
@@ -1663,7 +1710,7 @@ to %2</source>
     </message>
     <message>
         <source>Zorvane backup tools has been successfully scheduled in windows schedules, you can modify schedules from windows schedule tasks under control panel</source>
-        <translation>כלי הגיבוי של Zorvane תוזמנו בהצלחה בתזמוני Windows; ניתן לשנות את התזמונים דרך &apos;משימות מתוזמנות&apos; בלוח הבקרה של Windows.</translation>
+        <translation>כלי הגיבוי של Zorvane תוזמנו בהצלחה: גיבויים חוזרים רשומים ב-crontab שלך (⁦crontab -l⁩), וגיבוי חד-פעמי בתור של at (⁦atq⁩). ניתן לשנות או להסיר אותם בחלון זה.</translation>
     </message>
     <message>
         <source>Scheduled...</source>
@@ -1872,6 +1919,10 @@ to %2</source>
             <numerusform>הרצה אחת נמחקה, %1 התפנו.</numerusform>
             <numerusform>%n הרצות נמחקו, %1 התפנו.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Runs to delete</source>
+        <translation>הרצות למחיקה</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "platform/Application.h"
 
 #include "automation/AutomationError.h"
+#include "platform/ErrorDetails.h"
+#include "platform/RightToLeftButtonStyle.h"
 #include "platform/Translation.h"
 
 #include <QApplication>
@@ -152,7 +154,7 @@ PlatformChoice choosePlatform()
                 return {std::move(c), {}, {}};
             start = end + 1;
         }
-        return {nullptr, {}, "QT_QPA_PLATFORM is \"" + named + "\" and no display can be reached through it"};
+        return {nullptr, {}, detail::english(detail::kNoDisplayThroughPlatform, named)};
     }
     // Left to itself Qt may pick a platform other than the one that answered, so that one is named.
     const bool waylandSession = env("XDG_SESSION_TYPE") == "wayland";
@@ -166,13 +168,13 @@ PlatformChoice choosePlatform()
             return {std::move(c), "wayland", {}};
     const std::string display = env("DISPLAY"), wayland = env("WAYLAND_DISPLAY");
     if (display.empty() && wayland.empty())
-        return {nullptr, {}, "DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are not set"};
+        return {nullptr, {}, detail::kNoDisplayVariables};
     std::string why;
     if (!display.empty())
-        why = "cannot connect to the X display \"" + display + "\"";
+        why = detail::english(detail::kNoX11Display, display);
     if (!wayland.empty())
-        why += std::string(why.empty() ? "" : "; ") + "cannot connect to the Wayland display \"" + wayland + "\"" +
-               (waylandPluginInstalled() ? "" : " (Qt's Wayland platform is not installed)");
+        why += std::string(why.empty() ? "" : "; ") + detail::english(detail::kNoWaylandDisplay, wayland) +
+               (waylandPluginInstalled() ? "" : std::string(" ") + detail::kNoWaylandPlatform);
     return {nullptr, {}, why};
 }
 
@@ -195,6 +197,7 @@ QApplication *ensureApplication()
             throw err::noDisplay("windows and message boxes show only on the thread that owns the Qt application");
         if (auto *app = qobject_cast<QApplication *>(running)) {
             installTranslations(*app);
+            mendRightToLeftButtons(*app);
             return app;
         }
         throw err::noDisplay("the caller's Qt application is not a QApplication");
@@ -216,6 +219,7 @@ QApplication *ensureApplication()
     }
     auto *app = new QApplication(argc, argv);
     installTranslations(*app);
+    mendRightToLeftButtons(*app);
     return app;
 }
 

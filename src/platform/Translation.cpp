@@ -2,6 +2,7 @@
 
 #include "automation/AutomationError.h"
 #include "automation/StandardTexts.h"
+#include "platform/ErrorDetails.h"
 #include "platform/LibraryFolder.h"
 #include "platform/TextDirection.h"
 
@@ -99,7 +100,9 @@ std::string shownDescription(const AutomationError &error)
     if (!description.starts_with(standard) ||
         (description.size() != standard.size() && description.compare(standard.size(), 2, ": ") != 0))
         return description;
-    return tx("AutomationError", text) + description.substr(standard.size());
+    if (description.size() == standard.size())
+        return tx("AutomationError", text);
+    return tx("AutomationError", text) + ": " + detail::shown(description.substr(standard.size() + 2));
 }
 
 std::string fillIn(std::string_view text, std::initializer_list<std::string_view> values)

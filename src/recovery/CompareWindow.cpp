@@ -4,6 +4,7 @@
 #include "platform/TerminalText.h"
 #include "ui/CloseOnEscape.h"
 #include "ui/TellingConnect.h"
+#include "platform/TextDirection.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -21,6 +22,9 @@ namespace rnx10 {
 namespace {
 
 QString shown(const std::string &text) { return QString::fromStdString(printableText(shownValue(text))); }
+
+// A path in a sentence or a cell: one left-to-right run in a right-to-left window.
+QString shownPath(const std::string &path) { return leftToRightRun(shown(path)); }
 
 QLabel *plainLabel(const QString &text, QWidget *parent)
 {
@@ -74,9 +78,10 @@ CompareWindow::CompareWindow(QWidget *parent, const std::string &copy, const std
     setMinimumSize(520, 320);
     resize(720, 460);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(plainLabel(tr("Archive: %1\nCurrent folder: %2").arg(shown(copy), shown(sourceDir)), this));
+    layout->addWidget(plainLabel(tr("Archive: %1\nCurrent folder: %2").arg(shownPath(copy), shownPath(sourceDir)), this));
     m_changes = new QTreeWidget(this);
     m_changes->setObjectName(QStringLiteral("lvChanges"));
+    m_changes->setAccessibleName(tr("Changes a restore would make"));
     m_changes->setRootIsDecorated(false);
     m_changes->setUniformRowHeights(true);
     m_changes->setHeaderLabels({tr("Change"), tr("Path"), tr("What differs")});
@@ -121,10 +126,10 @@ void CompareWindow::fillRows(const ComparedTrees &compared)
     QList<QTreeWidgetItem *> rows;
     rows.reserve(static_cast<qsizetype>(compared.changes.size() + compared.skipped.size()));
     for (const walk::TreeChange &change : compared.changes)
-        rows.append(new QTreeWidgetItem({kindText(change.kind), shown(change.path), whatText(change)}));
+        rows.append(new QTreeWidgetItem({kindText(change.kind), shownPath(change.path), whatText(change)}));
     // Passed over, as find passes over what it cannot read: the full path, and why.
     for (const SkippedEntry &skipped : compared.skipped)
-        rows.append(new QTreeWidgetItem({tr("! Not read"), shown(skipped.path), shown(skipped.why)}));
+        rows.append(new QTreeWidgetItem({tr("! Not read"), shownPath(skipped.path), shown(skipped.why)}));
     m_changes->addTopLevelItems(rows);
     m_changes->setCurrentItem(m_changes->topLevelItem(0));
     const walk::ChangeCounts &c = compared.counts;

@@ -6,9 +6,11 @@
 #include "recovery/SearchFeed.h"
 #include "platform/Translation.h"
 #include "ui/CloseOnEscape.h"
+#include "ui/ColumnWidths.h"
 #include "ui/PlainToolTip.h"
 #include "ui/TellingConnect.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
@@ -74,14 +76,18 @@ void FindFilesWindow::buildControls()
     m_to = new QDateEdit(QDate::currentDate(), this);
     for (QDateEdit *d : {m_from, m_to}) {
         d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        d->setLayoutDirection(Qt::LeftToRight); // reads as the lists' dates do, in any window
+        // Read as the lists' dates are, in any window: in a right-to-left application the editor
+        // turns its sections around, so it is given them the other way round there.
+        d->setDisplayFormat(QApplication::isRightToLeft() ? QStringLiteral("dd-MM-yyyy") : QStringLiteral("yyyy-MM-dd"));
+        d->setLayoutDirection(Qt::LeftToRight);
         d->setEnabled(false);
     }
     m_useFrom->setObjectName(QStringLiteral("chkFrom"));
     m_useTo->setObjectName(QStringLiteral("chkTo"));
     m_from->setObjectName(QStringLiteral("dtFrom"));
     m_to->setObjectName(QStringLiteral("dtTo"));
+    m_from->setAccessibleName(tr("First day searched"));
+    m_to->setAccessibleName(tr("Last day searched"));
     m_find = button(tr("&Find"), "cmdFind", this);
     m_cancel = button(tr("Cancel"), "cmdCancel", this);
     m_busy = new QProgressBar(this);
@@ -100,6 +106,7 @@ void FindFilesWindow::buildControls()
     m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
     m_results = new QTreeView(this);
     m_results->setObjectName(QStringLiteral("lvResults"));
+    m_results->setAccessibleName(tr("Found files and folders"));
     m_results->setModel(m_sorted);
     m_results->setRootIsDecorated(false);
     m_results->setUniformRowHeights(true);
@@ -109,9 +116,9 @@ void FindFilesWindow::buildControls()
     m_results->setContextMenuPolicy(Qt::CustomContextMenu);
     m_results->setSortingEnabled(true);
     m_results->sortByColumn(0, Qt::DescendingOrder);
-    const int widths[] = {150, 110, 170, 230, 80, 140};
-    for (int c = 0; c < 6; ++c)
-        m_results->setColumnWidth(c, widths[c]);
+    fitColumnsToTexts(m_results, {QStringLiteral("2026-12-31  23-59"), QStringLiteral("shellbak-1-arch"),
+                                  QStringLiteral("/home/user/Documents"), QStringLiteral("Documents/letters/report-2026.odt"),
+                                  QStringLiteral("1023.9 MB"), QStringLiteral("2026-12-31 23:59:59")});
 
     m_open = button(tr("&Open"), "cmdOpen", this);
     m_openFolder = button(tr("Open Fo&lder"), "cmdOpenFolder", this);

@@ -42,13 +42,18 @@ QStandardItem *timeItem(const EntryFacts &facts)
     return item;
 }
 
+QString shownChange(VersionChange change)
+{
+    return change == VersionChange::First     ? QCoreApplication::translate("rnx10::VersionsWindow", "first")
+           : change == VersionChange::Changed ? QCoreApplication::translate("rnx10::VersionsWindow", "changed")
+                                              : QCoreApplication::translate("rnx10::VersionsWindow", "same");
+}
+
 // The raw word stays with the item; the shown one is the user's.
 QStandardItem *changeItem(VersionChange change)
 {
     auto *item = textItem(changeText(change));
-    const QString shown = change == VersionChange::First     ? QCoreApplication::translate("rnx10::VersionsWindow", "first")
-                          : change == VersionChange::Changed ? QCoreApplication::translate("rnx10::VersionsWindow", "changed")
-                                                             : QCoreApplication::translate("rnx10::VersionsWindow", "same");
+    const QString shown = shownChange(change);
     item->setText(shown);
     item->setData(shown, kSortRole);
     item->setToolTip(shown);
@@ -84,6 +89,15 @@ QStringList foundHeaders()
     return {QCoreApplication::translate("rnx10::FindFilesWindow", "Date and Hour"), QCoreApplication::translate("rnx10::FindFilesWindow", "Archive"),
             QCoreApplication::translate("rnx10::FindFilesWindow", "SourceDir"), QCoreApplication::translate("rnx10::FindFilesWindow", "Path in Copy"),
             QCoreApplication::translate("rnx10::FindFilesWindow", "Size"), QCoreApplication::translate("rnx10::FindFilesWindow", "Modified")};
+}
+
+QString longestChangeText()
+{
+    QString longest;
+    for (VersionChange change : {VersionChange::First, VersionChange::Changed, VersionChange::Same})
+        if (shownChange(change).size() > longest.size())
+            longest = shownChange(change);
+    return longest;
 }
 
 QStringList versionHeaders()

@@ -23,6 +23,8 @@ QString modifiedText(std::int64_t seconds);
 QStringList foundHeaders();
 
 QStringList versionHeaders();
+// The widest word of the Versions window's Change column, in the user's language.
+QString longestChangeText();
 // Date and hour, size, modified, change, path in store; the first item holds the store path's raw bytes.
 QList<QStandardItem *> versionItems(const FileVersion &version);
 

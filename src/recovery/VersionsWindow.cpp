@@ -4,6 +4,7 @@
 #include "recovery/ResultItems.h"
 #include "store/FileVersions.h"
 #include "ui/CloseOnEscape.h"
+#include "ui/ColumnWidths.h"
 #include "ui/TellFailure.h"
 #include "ui/WindowJob.h"
 #include "ui/TellingConnect.h"
@@ -37,14 +38,15 @@ VersionsWindow::VersionsWindow(std::string computerFolder, QWidget *parent)
     m_model->setHorizontalHeaderLabels(versionHeaders());
     m_list = new QTreeView(this);
     m_list->setObjectName(QStringLiteral("lvVersions"));
+    m_list->setAccessibleName(tr("Versions of the path"));
     m_list->setModel(m_model);
     m_list->setRootIsDecorated(false);
     m_list->setAllColumnsShowFocus(true);
     m_list->setUniformRowHeights(true);
     m_list->setTextElideMode(Qt::ElideMiddle);
-    const int widths[] = {150, 80, 140, 70, 300};
-    for (int c = 0; c < 5; ++c)
-        m_list->setColumnWidth(c, widths[c]);
+    fitColumnsToTexts(m_list, {QStringLiteral("2026-12-31  23-59"), QStringLiteral("1023.9 MB"),
+                               QStringLiteral("2026-12-31 23:59:59"), longestChangeText(),
+                               QStringLiteral("/media/backup/PC/2026/12/31/23-59/arch/copy/report.odt")});
     m_status = new QLabel(this);
     m_status->setTextFormat(Qt::PlainText);
     m_status->setObjectName(QStringLiteral("lblStatus"));

@@ -11,6 +11,7 @@
 #include "ui/TellingConnect.h"
 #include "ui/PlainToolTip.h"
 #include "ui/TellFailure.h"
+#include "platform/TextDirection.h"
 
 #include <QKeyEvent>
 #include <QHBoxLayout>
@@ -138,12 +139,12 @@ void ScheduledJobsPanel::showHealth(ScheduledTaskService *service)
     }
     const std::time_t now = service ? service->now() : std::time(nullptr);
     m_lastBackup->setText(health.lastBackup ? tr("Last backup: %1 (%2 ago)")
-                                                  .arg(QString::fromStdString(minuteText(*health.lastBackup)),
+                                                  .arg(leftToRightRun(QString::fromStdString(minuteText(*health.lastBackup))),
                                                        shownSpan(now - *health.lastBackup))
                                             : tr("Last backup: none yet"));
     const std::optional<JobHealth> next = health.nextBackup();
     m_nextBackup->setText(next ? tr("Next backup: %1 (%2)")
-                                     .arg(QString::fromStdString(minuteText(*next->next)), QString::fromStdString(next->name))
+                                     .arg(leftToRightRun(QString::fromStdString(minuteText(*next->next))), leftToRightRun(QString::fromStdString(next->name)))
                                : tr("Next backup: none scheduled"));
     for (const std::string &warning : health.shownWarnings)
         warnings << QString::fromStdString(warning);
@@ -156,9 +157,9 @@ void ScheduledJobsPanel::showJobs()
 {
     m_list->clear();
     for (const ScheduledJob &job : m_jobs) {
-        const QString when = job.every ? QString::fromStdString(job.when) : tr("next: %1").arg(QString::fromStdString(job.when));
+        const QString when = job.every ? QString::fromStdString(job.when) : tr("next: %1").arg(leftToRightRun(QString::fromStdString(job.when)));
         auto *item = new QTreeWidgetItem(m_list, {QString::fromStdString(job.name), when});
-        const QString program = plainToolTip(tr("Runs %1").arg(QString::fromLocal8Bit(job.program.c_str())));
+        const QString program = plainToolTip(tr("Runs %1").arg(leftToRightRun(QString::fromLocal8Bit(job.program.c_str()))));
         item->setToolTip(0, program);
         item->setToolTip(1, program);
     }

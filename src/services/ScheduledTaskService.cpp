@@ -10,6 +10,7 @@
 #include "services/JobSchedule.h"
 #include "services/ThinningLines.h"
 #include "services/ProgIds.h"
+#include "platform/TextDirection.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -39,7 +40,7 @@ std::string describeRepeating(const cron::CronJob &line)
     const std::optional<JobSchedule> schedule = JobSchedule::fromCronFields(line.fields);
     if (!schedule)
         return fillIn(tx("ScheduledTaskService", "cron %1"), {line.fields});
-    return fillIn(tx("ScheduledTaskService", "every %1 at %2"), {schedule->shownDaysText(), schedule->timeText()});
+    return fillIn(tx("ScheduledTaskService", "every %1 at %2"), {schedule->shownDaysText(), leftToRightRun(schedule->timeText())});
 }
 
 void checkTool(const char *what, const CommandResult &result)

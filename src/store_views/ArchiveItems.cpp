@@ -3,6 +3,7 @@
 #include "store_views/BrowserPictures.h"
 #include "store/ArchiveList.h"
 #include "store/ShownValue.h"
+#include "platform/TextDirection.h"
 
 #include <QFile>
 #include <QStandardItem>
@@ -12,7 +13,7 @@ namespace rnx10 {
 namespace {
 QStandardItem *item(const std::string &bytes)
 {
-    auto *it = new QStandardItem(displayText(bytes));
+    auto *it = new QStandardItem(leftToRightRun(displayText(bytes))); // names and paths keep their order
     it->setData(QByteArray::fromStdString(bytes), kRawBytesRole);
     it->setEditable(false);
     return it;

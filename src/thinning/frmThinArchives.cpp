@@ -114,6 +114,7 @@ frmThinArchives::frmThinArchives(QWidget *parent, std::string computerFolder, QD
 
     m_runs = new QTreeWidget(this);
     m_runs->setObjectName(QStringLiteral("lstRuns"));
+    m_runs->setAccessibleName(tr("Runs to delete"));
     m_runs->setHeaderLabels({tr("Run to delete"), tr("Size")});
     m_runs->setRootIsDecorated(false);
     m_runs->setUniformRowHeights(true); // thousands of rows: one height, not one measure a row

@@ -125,8 +125,8 @@ int call(int argc, char **argv, rnx10_instance *instance, rnx10_error *error)
         const int rc = rnx10_execute_support_center(instance, &hwnd, arg[0], arg[1], arg[2], arg[3], arg[4], error);
         // The component ignores a key it does not know; the person at the shell should hear of it.
         if (rc == RNX10_OK && !knownKey(arg[0] ? arg[0] : ""))
-            std::fprintf(stderr, "rnx10: warning: %s\n",
-                         rnx10::fillIn(rnx10::tx("rnx10", "\"%1\" is not a command key, nothing was done (see rnx10 --help)"),
+            std::fprintf(stderr, "rnx10: %s\n",
+                         rnx10::fillIn(rnx10::tx("rnx10", "warning: \"%1\" is not a command key, nothing was done (see rnx10 --help)"),
                                        {rnx10::printableText(arg[0] ? arg[0] : "")})
                              .c_str());
         return rc;
@@ -138,8 +138,10 @@ int call(int argc, char **argv, rnx10_instance *instance, rnx10_error *error)
 void printError(const rnx10_error &error)
 {
     const rnx10::AutomationError raised(static_cast<int>(error.number), error.description);
-    std::fprintf(stderr, "rnx10: error %d: %s\n", raised.number(),
-                 rnx10::printableText(rnx10::shownDescription(raised)).c_str());
+    std::fprintf(stderr, "rnx10: %s\n",
+                 rnx10::fillIn(rnx10::tx("rnx10", "error %1: %2"),
+                               {std::to_string(raised.number()), rnx10::printableText(rnx10::shownDescription(raised))})
+                     .c_str());
 }
 
 bool wantsHelp(int argc, char **argv)
