@@ -14,6 +14,7 @@
 #include "ToolRun.h"
 
 #include "automation/AutomationError.h"
+#include "store/ArchiveSearch.h"
 #include "store/FolderRestore.h"
 #include "store/StoreReport.h"
 #include "platform/FileSystemObject.h"
@@ -284,6 +285,13 @@ int walkOnly(const std::vector<std::string> &w)
             fso.copyFolder(w[1], w[2], true);
         else if (w[0] == "delete")
             fso.deleteFolder(w[1], true);
+        else if (w[0] == "search" && w.size() == 3) {
+            std::size_t found = 0;
+            SearchReceiver receiver;
+            receiver.found = [&](const FoundEntry &) { ++found; };
+            searchArchives(w[1], w[2], {}, receiver);
+            say(std::to_string(found) + " found");
+        }
         else
             return 2;
     } catch (const AutomationError &e) {
@@ -356,7 +364,7 @@ Results measureAll(const Store &store, const std::string &scratch, const BenchOp
         say("archive search");
         searchRows(store, o.runs, r);
         say("archive search, many small archives");
-        manyArchivesSearchRow(scratch, o.runs, r);
+        manyArchivesSearchRow(scratch, o.runs, r, o.keep);
     }
     if (o.wants("memory")) {
         say("memory");

@@ -77,7 +77,7 @@ std::uint64_t searchRow(const Store &store, const std::string &name, int runs, R
 
 } // namespace
 
-void manyArchivesSearchRow(const std::string &scratch, int runs, Results &results)
+void manyArchivesSearchRow(const std::string &scratch, int runs, Results &results, bool keep)
 {
     StoreShape shape;
     shape.firstYear = 2023;
@@ -88,7 +88,8 @@ void manyArchivesSearchRow(const std::string &scratch, int runs, Results &result
     const Store store = buildStore(scratch + "/many-archives", shape);
     searchRow(store, "archive search by name, " + std::to_string(store.files / 9) + " archives of 10 files", runs,
               results);
-    walk::removeTree(store.root, true);
+    if (!keep) // --keep leaves it for a profiler, with the rest of the scratch folder
+        walk::removeTree(store.root, true);
 }
 
 void searchRows(const Store &store, int runs, Results &results)

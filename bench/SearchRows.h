@@ -13,6 +13,6 @@ void searchRows(const Store &store, int runs, Results &results);
 
 // Appends the search of a store of many small archives (two years of hourly runs, ten files each,
 // built in scratch and removed after) against find -iname: there the cost of each archive counts.
-void manyArchivesSearchRow(const std::string &scratch, int runs, Results &results);
+void manyArchivesSearchRow(const std::string &scratch, int runs, Results &results, bool keep = false);
 
 } // namespace rnx10::bench

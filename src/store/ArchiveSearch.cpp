@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
@@ -25,10 +26,11 @@ namespace rnx10 {
 
 namespace {
 
-constexpr std::size_t kArchivesPerShare = 8;   // archives a share takes at most
-constexpr std::size_t kArchivesPerHelper = 4;  // shares searched ahead of the one handed out, per helper
+constexpr std::size_t kHoursPerShare = 24;     // hour folders a share takes at most
+constexpr std::size_t kSharesPerHelper = 4;    // shares searched ahead of the one handed out, per helper
 constexpr std::size_t kMostHeld = 4096;        // finds a share holds before its helper waits
 constexpr std::size_t kBatch = 256;            // finds a helper gathers before it passes them on
+constexpr std::chrono::milliseconds kFirstShareDelay{5}; // how long the share handed out keeps finds back
 constexpr int kFoldersPerHelper = 16;         // folders a helper's walk holds open at most
 
 // Reports the matching names of one copy; a sub-folder that cannot be opened is told and skipped.
@@ -109,38 +111,39 @@ struct Unreadable {
 };
 using Event = std::variant<FoundEntry, Unreadable>;
 
-// An archive to search, its folder held open for whoever searches it.
-struct HeldArchive {
-    StoreArchive archive;
-    Descriptor folder;
+// An hour folder to search, its day folder held open for whoever searches it (one descriptor for
+// all the hours of a day).
+struct HeldHour {
+    StoreHour hour;
+    std::shared_ptr<Descriptor> day;
 };
 
-// A few archives' part of the search, in the walk's order: their copies searched on a helper, what
-// they find held until every archive before them has been handed out. Small archives cost more in
-// the hand-off than in the search, so a share takes up to kArchivesPerShare of them.
+// A few hour folders' part of the search, in the walk's order: their archives listed, their
+// details read and their copies searched on a helper, what they find held until every hour before
+// them has been handed out. The walk down to the hours is all the calling thread does alone; small
+// archives cost more in the hand-off than in the search, so a share takes up to kHoursPerShare.
 struct Share {
-    std::vector<HeldArchive> archives;
+    std::vector<HeldHour> hours;
     std::vector<Event> events; // not handed out yet, in the order found
-    bool closed = false;       // takes no more archives: a helper may start on it
-    bool taken = false;        // a helper (or the calling thread) has started on it
+    bool taken = false;        // a helper has started on it
     bool done = false;
     std::exception_ptr error;  // the search was stopped (error 18)
 };
 
-// Copies are searched on helper threads, a number of shares ahead; their finds are handed to the
-// receiver on the calling thread, archive by archive in the walk's order. What it costs is the
-// waking: so a helper passes its finds on in batches, and at once only for the share being handed
-// out; each thread is woken only when there is something for it; and the calling thread, rather
-// than wait for a share no helper has started, searches it itself and hands its finds straight
-// out. Each share holds at most kMostHeld finds not yet handed out: a helper that gets that far
-// ahead waits.
+// The calling thread walks the store down to its hour folders and gathers them into shares; the
+// helper threads list each hour's archives, read their details and search their copies, a number
+// of shares ahead; the finds are handed to the receiver on the calling thread, archive by archive
+// in the walk's order. What it costs is the waking: so the walk takes the lock once a share, a
+// helper passes its finds on in batches (for the share being handed out, every few milliseconds),
+// and each thread is woken only when there is something for it. Each share holds at most
+// kMostHeld finds not yet handed out: a helper that gets that far ahead waits.
 class OrderedSearch {
 public:
     OrderedSearch(const std::string &pattern, const SearchReceiver &receiver, walk::WalkProgress *progress)
         : m_pattern(pattern), m_receiver(receiver), m_progress(progress)
     {
         const unsigned helpers = walk::coreCount();
-        m_window = kArchivesPerHelper * helpers;
+        m_window = kSharesPerHelper * helpers;
         for (unsigned i = 0; i < helpers; ++i)
             walk::tryAddThread(m_helpers, [this] { help(); });
     }
@@ -161,84 +164,85 @@ public:
             t.join();
     }
 
-    void addArchive(const StoreArchive &archive)
+    // Gathers the hour into the share being filled, without the lock: a share goes to the helpers
+    // whole, so the walk takes the lock once a share rather than once an hour.
+    void addHour(const StoreHour &hour)
     {
-        HeldArchive held;
-        held.folder.reset(::fcntl(archive.fd, F_DUPFD_CLOEXEC, 0));
-        if (!held.folder.valid()) {
-            addEvent(Unreadable{archive.folder, err::fromErrno(errno, archive.folder)});
+        HeldHour held{hour, heldDay(hour)};
+        if (!held.day) {
+            addEvent(Unreadable{hour.path, err::fromErrno(errno, hour.path)});
             return;
         }
-        held.archive = archive;
-        held.archive.fd = held.folder.get();
-        std::unique_lock lock(m_mutex);
-        Share *last = m_shares.empty() ? nullptr : m_shares.back().get();
-        if (last && !last->closed) {
-            last->archives.push_back(std::move(held));
-            if (last->archives.size() == kArchivesPerShare)
-                close(*last);
-            return;
-        }
-        auto share = std::make_unique<Share>();
-        share->archives.push_back(std::move(held));
-        add(std::move(share), lock);
+        held.hour.dayFd = held.day->get();
+        if (!m_filling)
+            m_filling = std::make_unique<Share>();
+        m_filling->hours.push_back(std::move(held));
+        if (m_filling->hours.size() == kHoursPerShare)
+            addFilled();
     }
 
     // A store folder the archive walk could not read, told in its place among the archives.
     void addEvent(Event event)
     {
+        addFilled();
         auto share = std::make_unique<Share>();
         share->events.push_back(std::move(event));
-        share->closed = share->taken = share->done = true;
+        share->taken = share->done = true;
         std::unique_lock lock(m_mutex);
         add(std::move(share), lock);
     }
 
     void finish()
     {
+        addFilled();
         std::unique_lock lock(m_mutex);
-        if (!m_shares.empty())
-            close(*m_shares.back());
         while (!m_shares.empty())
             handOutFirst(lock);
     }
 
 private:
+    // The day folder of hour, held: the same descriptor as the hour before when it is of the same
+    // day; nothing (errno set) when it cannot be duplicated.
+    std::shared_ptr<Descriptor> heldDay(const StoreHour &hour)
+    {
+        if (m_day && m_dayDate == hour.date && m_dayFd == hour.dayFd)
+            return m_day;
+        m_day.reset();
+        Descriptor copy(::fcntl(hour.dayFd, F_DUPFD_CLOEXEC, 0));
+        if (!copy.valid())
+            return nullptr;
+        m_day = std::make_shared<Descriptor>(std::move(copy));
+        m_dayDate = hour.date;
+        m_dayFd = hour.dayFd;
+        return m_day;
+    }
+
+    void addFilled()
+    {
+        if (!m_filling)
+            return;
+        std::unique_lock lock(m_mutex);
+        add(std::move(m_filling), lock);
+    }
+
+    // Puts a whole share in line; an idle helper may start on it.
     void add(std::unique_ptr<Share> share, std::unique_lock<std::mutex> &lock)
     {
-        if (!m_shares.empty())
-            close(*m_shares.back());
         while (m_shares.size() >= m_window)
             handOutFirst(lock);
         const bool first = m_shares.empty();
         m_shares.push_back(std::move(share));
         if (first)
             m_first.store(m_shares.front().get(), std::memory_order_release);
-    }
-
-    // The share takes no more archives; an idle helper may start on it.
-    void close(Share &share)
-    {
-        if (share.closed)
-            return;
-        share.closed = true;
-        if (m_idleHelpers > 0)
+        if (!m_shares.back()->taken && m_idleHelpers > 0)
             m_work.notify_one();
     }
 
-    // Hands the first share's finds to the receiver, without the lock; searches it here when no
-    // helper has started on it, else waits for news of it.
+    // Hands the first share's finds to the receiver, without the lock, as they come. The calling
+    // thread never searches a share itself: while it did, the helpers ran out of shares.
     void handOutFirst(std::unique_lock<std::mutex> &lock)
     {
         Share &first = *m_shares.front();
-        if (!first.taken) {
-            first.taken = true;
-            lock.unlock();
-            searchHere(first);
-            lock.lock();
-            popFirst();
-            return;
-        }
         ++m_waitingForNews;
         m_news.wait(lock, [&] { return first.done || !first.events.empty(); });
         --m_waitingForNews;
@@ -279,19 +283,18 @@ private:
         }
     }
 
-    // The first share, searched on the calling thread: its finds go straight to the receiver.
-    void searchHere(Share &share)
+    // The archives of the share's hours, each copy searched, in the walk's order.
+    void searchHours(Share &share, const SearchReceiver &receiver, const std::atomic<bool> *stop)
     {
-        SearchReceiver direct;
-        direct.found = [&](const FoundEntry &f) {
-            if (m_progress && m_progress->cancel.load(std::memory_order_relaxed))
-                throw walk::interrupted();
-            m_receiver.found(f);
+        ArchiveVisitor visitor;
+        visitor.unreadable = receiver.unreadable;
+        visitor.archive = [&](const StoreArchive &archive) {
+            if (archive.copyBelow)
+                searchCopy(archive, m_pattern, receiver, m_progress, stop);
         };
-        direct.unreadable = m_receiver.unreadable;
-        for (HeldArchive &held : share.archives) {
-            searchCopy(held.archive, m_pattern, direct, m_progress, nullptr);
-            held.folder.reset();
+        for (HeldHour &held : share.hours) {
+            forEachArchiveOfHour(held.hour, visitor, m_progress);
+            held.day.reset();
         }
     }
 
@@ -315,48 +318,59 @@ private:
     Share *nextUntaken() const
     {
         for (const auto &share : m_shares)
-            if (share->closed && !share->taken)
+            if (!share->taken)
                 return share.get();
         return nullptr;
     }
 
+    // Finds gathered on a helper, and when it last passed some on.
+    struct Batch {
+        std::vector<Event> events;
+        std::chrono::steady_clock::time_point passed;
+    };
+
     void search(Share &share)
     {
-        std::vector<Event> batch;
+        Batch batch;
         SearchReceiver collect;
         collect.found = [&](const FoundEntry &f) { keep(share, batch, f); };
         collect.unreadable = [&](const std::string &path, const AutomationError &e) { keep(share, batch, Unreadable{path, e}); };
         std::exception_ptr error;
         try {
-            for (HeldArchive &held : share.archives) {
-                searchCopy(held.archive, m_pattern, collect, m_progress, &m_stopFlag);
-                held.folder.reset();
-            }
+            searchHours(share, collect, &m_stopFlag);
         } catch (...) {
             error = std::current_exception();
         }
         std::lock_guard lock(m_mutex);
-        moveInto(share, batch);
+        moveInto(share, batch.events);
         share.error = error;
         share.done = true;
         if (isFirst(share) && m_waitingForNews > 0)
             m_news.notify_one();
     }
 
-    // Gathers a find; passes the batch on when it is full, or at once while the archive is the one
-    // being handed out.
-    void keep(Share &share, std::vector<Event> &batch, Event event)
+    // Gathers a find; passes the batch on when it is full, and while the share is the one being
+    // handed out also a few milliseconds after the last: a wake-up for every find cost more than
+    // the search, and a window still sees the first find at once.
+    void keep(Share &share, Batch &batch, Event event)
     {
-        batch.push_back(std::move(event));
-        if (batch.size() < kBatch && m_first.load(std::memory_order_acquire) != &share)
-            return;
+        batch.events.push_back(std::move(event));
+        if (batch.events.size() < kBatch) {
+            if (m_first.load(std::memory_order_acquire) != &share)
+                return;
+            const auto now = std::chrono::steady_clock::now();
+            if (m_anyPassed.load(std::memory_order_relaxed) && now - batch.passed < kFirstShareDelay)
+                return;
+            batch.passed = now;
+        }
+        m_anyPassed.store(true, std::memory_order_relaxed);
         std::unique_lock lock(m_mutex);
         ++m_waitingForRoom;
         m_room.wait(lock, [&] { return m_stop || share.events.size() < kMostHeld || isFirst(share); });
         --m_waitingForRoom;
         if (m_stop)
             throw walk::interrupted();
-        moveInto(share, batch);
+        moveInto(share, batch.events);
         if (isFirst(share) && m_waitingForNews > 0)
             m_news.notify_one();
     }
@@ -383,9 +397,14 @@ private:
     int m_idleHelpers = 0, m_waitingForNews = 0, m_waitingForRoom = 0;
     std::deque<std::unique_ptr<Share>> m_shares;
     std::atomic<const Share *> m_first{nullptr}; // read without the lock: only whether to pass finds on now
+    std::atomic<bool> m_anyPassed{false};         // a find has been passed on: the next may wait a little
     bool m_stop = false;
     std::atomic<bool> m_stopFlag{false};
     std::vector<std::thread> m_helpers;
+    std::unique_ptr<Share> m_filling;   // the share the walk is filling (calling thread only)
+    std::shared_ptr<Descriptor> m_day; // the day folder of the last hour added, held (calling thread only)
+    ArchiveDate m_dayDate;
+    int m_dayFd = -1;
 };
 
 } // namespace
@@ -400,10 +419,7 @@ void searchArchives(const std::string &computerFolder, const std::string &patter
     ArchiveVisitor visitor;
     if (search.helped()) {
         visitor.unreadable = [&](const std::string &path, const AutomationError &e) { search.addEvent(Unreadable{path, e}); };
-        visitor.archive = [&](const StoreArchive &archive) {
-            if (archive.copyBelow)
-                search.addArchive(archive);
-        };
+        visitor.hour = [&](const StoreHour &hour) { search.addHour(hour); };
     } else {
         // No helper could start: each copy is searched here, in the walk's order.
         visitor.unreadable = [&](const std::string &path, const AutomationError &e) {

@@ -103,14 +103,27 @@ private:
 
     void hours(int dayFd, const std::string &dayPath, const ArchiveDate &date)
     {
-        for (const std::string &hour : listed(dayFd, dayPath))
-            opened(dayFd, joinPath(dayPath, hour), hour, [&](int hourFd, const std::string &path) {
-                for (const std::string &name : listed(hourFd, path))
-                    opened(hourFd, joinPath(path, name), name, [&](int archiveFd, const std::string &folder) {
-                        archive(archiveFd, folder, date, hour);
-                    });
-            });
+        for (const std::string &hour : listed(dayFd, dayPath)) {
+            const std::string path = joinPath(dayPath, hour);
+            if (m_visitor.hour)
+                m_visitor.hour({date, hour, path, dayFd});
+            else
+                archives(dayFd, path, hour, date);
+        }
     }
+
+public:
+    void archives(int dayFd, const std::string &hourPath, const std::string &hour, const ArchiveDate &date)
+    {
+        opened(dayFd, hourPath, hour, [&](int hourFd, const std::string &path) {
+            for (const std::string &name : listed(hourFd, path))
+                opened(hourFd, joinPath(path, name), name, [&](int archiveFd, const std::string &folder) {
+                    archive(archiveFd, folder, date, hour);
+                });
+        });
+    }
+
+private:
 
     void archive(int fd, const std::string &folder, const ArchiveDate &date, const std::string &hour)
     {
@@ -207,9 +220,8 @@ Descriptor openCopy(const StoreArchive &a)
 {
     if (!a.copyBelow)
         throw err::pathNotFound(a.folder + " has no copy inside it");
-    Descriptor fd(::fcntl(a.fd, F_DUPFD_CLOEXEC, 0));
-    if (!fd.valid())
-        throw err::fromErrno(errno, a.folder);
+    // copyBelow names at least one level, so the archive folder itself is never handed out.
+    Descriptor fd;
     std::string path = a.folder;
     for (std::size_t at = 0; at <= a.copyBelow->size();) {
         std::size_t end = a.copyBelow->find('/', at);
@@ -217,7 +229,7 @@ Descriptor openCopy(const StoreArchive &a)
             end = a.copyBelow->size();
         const std::string name = a.copyBelow->substr(at, end - at);
         path = joinPath(path, name);
-        fd = walk::openFolderAt(fd.get(), name.c_str(), path);
+        fd = walk::openFolderAt(fd.valid() ? fd.get() : a.fd, name.c_str(), path);
         at = end + 1;
     }
     return fd;
@@ -231,6 +243,14 @@ void forEachArchive(const std::string &computerFolder, const DateRange &range, c
                     walk::WalkProgress *progress)
 {
     ArchiveWalk(range, visitor, walk::progressOrThread(progress)).run(computerFolder);
+}
+
+void forEachArchiveOfHour(const StoreHour &hour, const ArchiveVisitor &visitor, walk::WalkProgress *progress)
+{
+    const DateRange any;
+    ArchiveVisitor archives = visitor;
+    archives.hour = nullptr; // entered here, whatever the caller's visitor says
+    ArchiveWalk(any, archives, walk::progressOrThread(progress)).archives(hour.dayFd, hour.path, hour.name, hour.date);
 }
 
 } // namespace rnx10

@@ -51,10 +51,21 @@ struct ArchiveOrigin {
 };
 ArchiveOrigin originOf(const StoreArchive &a);
 
+// An hour folder the walk has come to; its day folder is open as dayFd while the callback runs.
+struct StoreHour {
+    ArchiveDate date;
+    std::string name; // the hour folder's name, raw bytes
+    std::string path; // the hour folder's path
+    int dayFd = -1;
+};
+
 struct ArchiveVisitor {
     std::function<void(const StoreArchive &)> archive;
     // A store folder that could not be listed or opened; the walk goes on with the next one. May be empty.
     std::function<void(const std::string &path, const AutomationError &error)> unreadable;
+    // When set, each hour folder is handed here in the walk's order instead of being entered, for a
+    // caller that enters it elsewhere (forEachArchiveOfHour, on another thread).
+    std::function<void(const StoreHour &)> hour;
 };
 
 // Calls visitor.archive for every archive of computerFolder (followed when it is a link; no link
@@ -64,6 +75,11 @@ struct ArchiveVisitor {
 // progress->cancel is set, and the computer folder's own error when it cannot be opened.
 void forEachArchive(const std::string &computerFolder, const DateRange &range, const ArchiveVisitor &visitor,
                     walk::WalkProgress *progress = nullptr);
+
+// Calls visitor.archive for each archive of an hour folder that forEachArchive handed to
+// visitor.hour, as forEachArchive would have (hour.dayFd open, a duplicate the caller holds).
+// Raises error 18 once progress->cancel is set.
+void forEachArchiveOfHour(const StoreHour &hour, const ArchiveVisitor &visitor, walk::WalkProgress *progress = nullptr);
 
 // The archive's copy (a.folder + "/" + *a.copyBelow), opened from the archive folder one name at a
 // time, never through a link. Raises when it cannot be opened, 76 when the archive has no copy below it.

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <limits>
 
 namespace rnx10::walk {
@@ -49,15 +50,24 @@ EntryType typeAt(int dir, const char *name)
     return static_cast<EntryType>((st.stx_mode & S_IFMT) >> 12);
 }
 
+void DirListing::grow(std::size_t size)
+{
+    auto larger = std::make_unique_for_overwrite<char[]>(size);
+    if (m_used > 0)
+        std::memcpy(larger.get(), m_buffer.get(), m_used);
+    m_buffer = std::move(larger);
+    m_size = size;
+}
+
 void DirListing::read(int fd, const std::string &path)
 {
-    if (m_buffer.size() < kInitialBuffer)
-        m_buffer.resize(kInitialBuffer);
     m_used = 0;
+    if (m_size < kInitialBuffer)
+        grow(kInitialBuffer);
     for (;;) {
-        if (m_buffer.size() - m_used < kInitialBuffer / 2)
-            m_buffer.resize(m_buffer.size() * 2);
-        long n = ::syscall(SYS_getdents64, fd, m_buffer.data() + m_used, m_buffer.size() - m_used);
+        if (m_size - m_used < kInitialBuffer / 2)
+            grow(m_size * 2);
+        long n = ::syscall(SYS_getdents64, fd, m_buffer.get() + m_used, m_size - m_used);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -81,11 +91,11 @@ bool DirListing::endMarked(std::size_t chunk) const
 {
     constexpr long long kEndOfFolder = std::numeric_limits<long long>::max();
     constexpr std::size_t kLargestRecord = sizeof(Record) + NAME_MAX + 8;
-    if (m_buffer.size() - m_used < kLargestRecord)
+    if (m_size - m_used < kLargestRecord)
         return false;
     const Record *last = nullptr;
     for (std::size_t at = chunk; at < m_used; at += last->length)
-        last = reinterpret_cast<const Record *>(m_buffer.data() + at);
+        last = reinterpret_cast<const Record *>(m_buffer.get() + at);
     return last && last->offset == kEndOfFolder;
 }
 

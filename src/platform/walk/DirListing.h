@@ -4,6 +4,7 @@
 #include "platform/FileIO.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
     {
         std::size_t at = 0;
         while (at < m_used) {
-            const Record *r = reinterpret_cast<const Record *>(m_buffer.data() + at);
+            const Record *r = reinterpret_cast<const Record *>(m_buffer.get() + at);
             if (!isDot(r->name))
                 fn(static_cast<const char *>(r->name), static_cast<EntryType>(r->type));
             at += r->length;
@@ -55,7 +56,11 @@ private:
     bool endMarked(std::size_t chunk) const;
     static bool isDot(const char *n) { return n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)); }
 
-    std::vector<char> m_buffer;
+    void grow(std::size_t size);
+
+    // Not a vector: its zeroing of 64 KiB for every folder listed cost more than the listing.
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_size = 0;
     std::size_t m_used = 0;
 };
 
