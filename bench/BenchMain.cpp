@@ -19,6 +19,7 @@
 #include "store/StoreReport.h"
 #include "platform/FileSystemObject.h"
 #include "platform/walk/FolderWalk.h"
+#include "platform/walk/TreeCompare.h"
 
 #include <QApplication>
 
@@ -285,7 +286,11 @@ int walkOnly(const std::vector<std::string> &w)
             fso.copyFolder(w[1], w[2], true);
         else if (w[0] == "delete")
             fso.deleteFolder(w[1], true);
-        else if (w[0] == "search" && w.size() == 3) {
+        else if (w[0] == "compare" && w.size() == 3) {
+            std::size_t changes = 0;
+            walk::compareTrees(w[1], w[2], [&](const walk::TreeChange &) { ++changes; });
+            say(std::to_string(changes) + " changes");
+        } else if (w[0] == "search" && w.size() == 3) {
             std::size_t found = 0;
             SearchReceiver receiver;
             receiver.found = [&](const FoundEntry &) { ++found; };

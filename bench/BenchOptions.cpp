@@ -23,7 +23,8 @@ namespace {
                  "  --syscalls also counts each walk's system calls per file, and the tool's, with strace.\n"
                  "  --only measures these groups of rows alone: size, report, copy, delete, compare, scan,\n"
                  "  thin, click, search, memory, restore.\n"
-                 "  --walk search COMPUTER-FOLDER PATTERN runs one archive search alone (for a profiler).\n");
+                 "  --walk search COMPUTER-FOLDER PATTERN and --walk compare COPY SOURCE run one search or\n"
+                 "  one compare alone (for a profiler).\n");
     std::exit(status);
 }
 
@@ -64,7 +65,8 @@ BenchOptions parseOptions(int argc, char **argv)
         else if (a == "--walk" && i + 2 < argc) {
             o.walk = {argv[i + 1], argv[i + 2]};
             i += 2;
-            if ((o.walk[0] == "copy" || o.walk[0] == "report" || o.walk[0] == "search") && i + 1 < argc)
+            if ((o.walk[0] == "copy" || o.walk[0] == "report" || o.walk[0] == "search" ||
+                 o.walk[0] == "compare") && i + 1 < argc)
                 o.walk.push_back(argv[++i]);
         } else if (a == "--json")
             o.json = true;

@@ -236,9 +236,9 @@ struct Subtree {
 
 // Compares the top levels on the calling thread, handing the folders kSplitDepth below the roots
 // to helpers, then tells everything in the order of one depth-first walk: what comes before the
-// first of those folders at once, the rest once the top levels are done; the calling thread
-// compares itself any sub-tree no helper has started when its turn comes. Each thread runs a
-// Comparer of its own; only the hand-over of sub-trees is shared.
+// first of those folders at once, the rest once the top levels are done; the helpers compare the
+// sub-trees in that order while the calling thread tells (it compares them itself only when no
+// helper could start). Each thread runs a Comparer of its own; only the hand-over is shared.
 class SplitComparison {
 public:
     SplitComparison(const std::string &archive, const std::string &current,
@@ -293,7 +293,9 @@ public:
         top.compareFolders(archiveRoot, currentRoot);
         ChangeCounts counts = top.counts();
         // The changes the top levels found are counted there already; the sub-trees' are added.
-        const unsigned helpers = m_subtrees.size() > 1 ? coreCount() - 1 : 0;
+        // A helper for every core: the calling thread only tells. While it compared sub-trees
+        // too, it came to each next one just as the helper had taken it, and waited.
+        const unsigned helpers = m_subtrees.size() > 1 ? coreCount() : 0;
         for (unsigned i = 0; i < helpers; ++i)
             tryAddThread(m_helpers, [this] { help(); });
         for (const Told &told : m_told) {
@@ -316,11 +318,11 @@ private:
         to.skipped += from.skipped;
     }
 
-    // The sub-tree's changes at its turn: compared here when no helper has taken it.
+    // The sub-tree's changes at its turn: compared here when no helper could start.
     ChangeCounts tellSubtree(Subtree &subtree)
     {
         std::unique_lock lock(m_mutex);
-        if (!subtree.taken) {
+        if (!subtree.taken && m_helpers.empty()) {
             subtree.taken = true;
             lock.unlock();
             Comparer here(m_archive, m_current, m_report, m_progress, m_options, subtree.rel);
