@@ -14,23 +14,11 @@ host=$build/bin/rnx10
 [ -x "$host" ] || { echo "no $host"; exit 1; }
 mkdir -p "$out"
 scratch=$(mktemp -d /tmp/rnx10-e2e-XXXXXX)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/xvfb_session.sh"
 fail() { echo "FAILED: $*"; shot_root "failure"; exit 1; }
 
-# --- the X server, on the first free display it finds. -noreset: between two host runs it has no
-# client, and a server that resets then refuses the next program's connection for a moment.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-[ -s "$scratch/display" ] || { echo "FAILED: Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -1 "$scratch/display")
-unset QT_QPA_PLATFORM
+# --- the X server
+start_xvfb || exit 1
 
 # --- a scratch installation: every key points into the scratch folder
 home=$scratch/home

@@ -23,20 +23,8 @@ driver=$build/tests/screen_reader/screen_reader_windows
 [ -x "$driver" ] || { echo "no $driver"; exit 1; }
 mkdir -p "$out"
 scratch=$(mktemp -d /tmp/rnx10-screen-reader-XXXXXX)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-[ -s "$scratch/display" ] || { echo "FAILED: Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -1 "$scratch/display")
-unset QT_QPA_PLATFORM
+source "$here/../support/xvfb_session.sh"
+start_xvfb || exit 1
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 # A scratch installation holding one archive of today's 09-00.
