@@ -9,8 +9,7 @@ namespace rnx10::detail {
 
 namespace {
 
-constexpr const char *kTexts[] = {kNoDisplayVariables, kNoDisplayThroughPlatform, kNoX11Display, kNoWaylandDisplay,
-                                  kNoWaylandPlatform};
+constexpr const char *kTexts[] = {kNoDisplayVariables, kNoDisplayThroughPlatform, kNoX11Display, kNoWaylandDisplay};
 
 // The value of part when it is text with some value for %1 (or text itself, without one).
 std::optional<std::string> valueIn(std::string_view part, std::string_view text)

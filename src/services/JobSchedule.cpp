@@ -125,25 +125,20 @@ std::string codeOf(int weekday, bool shown)
     return shown ? tx("JobSchedule", code[0], code[1]) : code[0];
 }
 
-} // namespace
-
-std::string JobSchedule::daysText() const
+std::string joinedDays(const JobSchedule &schedule, bool shown)
 {
     std::string text;
     for (int i = 1; i <= 7; ++i) // Monday first, Sunday last, as the dialog offers them
-        if (runsOn(i % 7))
-            text += (text.empty() ? "" : ",") + codeOf(i % 7, false);
+        if (schedule.runsOn(i % 7))
+            text += (text.empty() ? "" : ",") + codeOf(i % 7, shown);
     return text;
 }
 
-std::string JobSchedule::shownDaysText() const
-{
-    std::string text;
-    for (int i = 1; i <= 7; ++i)
-        if (runsOn(i % 7))
-            text += (text.empty() ? "" : ",") + codeOf(i % 7, true);
-    return text;
-}
+} // namespace
+
+std::string JobSchedule::daysText() const { return joinedDays(*this, false); }
+
+std::string JobSchedule::shownDaysText() const { return joinedDays(*this, true); }
 
 std::string JobSchedule::dayCodesLegend()
 {

@@ -8,6 +8,9 @@
 #include "thinning/frmThinArchives.h"
 #include "backup_browser/frmBackUpRestoreA.h"
 #include "platform/Application.h"
+#include "platform/ErrorDetails.h"
+#include "platform/Translation.h"
+#include "automation/AutomationError.h"
 #include "services/JobSchedule.h"
 #include "support/Appearance.h"
 #include "support/BrowserFixture.h"
@@ -269,6 +272,26 @@ TEST(ScheduleDaysLanguages, SchedulesNameTheDaysInTheUsersLanguageAndTheCodesSta
         EXPECT_EQ(texts[1].text, "M,W,SU") << c.locale;
         EXPECT_NE(texts[2].text.find(c.inLegend), std::string::npos) << c.locale << ": " << texts[2].text;
     }
+}
+
+// Why no display could be reached reads whole in the user's language, values kept; the error
+// itself stays English for callers.
+TEST(ErrorDetailLanguages, AMissingDisplayIsToldWholeInTheUsersLanguage)
+{
+    const std::string detail = detail::english(detail::kNoX11Display, ":9") + "; " +
+                               detail::english(detail::kNoWaylandDisplay, "wayland-1") + " " + detail::kNoWaylandPlatform;
+    const auto collect = [&] {
+        const AutomationError error = err::noDisplay(detail);
+        return std::vector<ShownText>{{"error", "shown", shownDescription(error)}, {"error", "kept", error.description()}};
+    };
+    const auto english = shownTextsIn("C", collect);
+    const auto german = shownTextsIn("de", collect);
+    ASSERT_EQ(english.size(), 2u);
+    ASSERT_EQ(german.size(), 2u);
+    EXPECT_EQ(english[0].text, english[1].text);
+    EXPECT_EQ(german[1].text, english[1].text);
+    EXPECT_EQ(german[0].text, "Keine grafische Oberfläche erreichbar: keine Verbindung zur X-Anzeige \":9\"; keine Verbindung "
+                              "zur Wayland-Anzeige \"wayland-1\" (die Wayland-Plattform von Qt ist nicht installiert)");
 }
 
 } // namespace
