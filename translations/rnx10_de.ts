@@ -530,14 +530,14 @@ beachtend); A bis D werden angenommen und nicht verwendet</translation>
     <message>
         <source>Keys marked [window] need a display (DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM); without one
 they fail with error 406. An unknown key does nothing and is no error.</source>
-        <extracomment>&quot;[window]&quot; is the mark the list above puts before these keys: keep it as it is.</extracomment>
-        <translation>Schlüssel mit [window] brauchen eine grafische Oberfläche (DISPLAY, WAYLAND_DISPLAY oder
+        <extracomment>&quot;[window]&quot; is the mark the list above puts before these keys: write it as its own entry does.</extracomment>
+        <translation>Schlüssel mit [Fenster] brauchen eine grafische Oberfläche (DISPLAY, WAYLAND_DISPLAY oder
 QT_QPA_PLATFORM); ohne sie scheitern sie mit Fehler 406. Ein unbekannter Schlüssel bewirkt
 nichts und ist kein Fehler.</translation>
     </message>
     <message>
         <source>Exit status: 0 on success; 1 on an error, printed as &quot;rnx10: error N: DESCRIPTION&quot;; 2 on wrong usage.</source>
-        <translation>Exit-Status: 0 bei Erfolg; 1 bei einem Fehler, ausgegeben als &quot;rnx10: error N: BESCHREIBUNG&quot;; 2 bei falschem Aufruf.</translation>
+        <translation>Exit-Status: 0 bei Erfolg; 1 bei einem Fehler, ausgegeben als &quot;rnx10: Fehler N: BESCHREIBUNG&quot;; 2 bei falschem Aufruf.</translation>
     </message>
     <message>
         <source>warning: &quot;%1&quot; is not a command key, nothing was done (see rnx10 --help)</source>
@@ -546,6 +546,11 @@ nichts und ist kein Fehler.</translation>
     <message>
         <source>error %1: %2</source>
         <translation>Fehler %1: %2</translation>
+    </message>
+    <message>
+        <source>[window]</source>
+        <extracomment>The mark before the keys that need a display; the paragraph after the list names it.</extracomment>
+        <translation>[Fenster]</translation>
     </message>
 </context>
 <context>

@@ -118,15 +118,15 @@
     </message>
     <message>
         <source>QT_QPA_PLATFORM is &quot;%1&quot; and no display can be reached through it</source>
-        <translation>QT_QPA_PLATFORM הוא &quot;⁦%1⁩&quot; ולא ניתן להגיע דרכו לתצוגה</translation>
+        <translation>QT_QPA_PLATFORM הוא &quot;%1&quot; ולא ניתן להגיע דרכו לתצוגה</translation>
     </message>
     <message>
         <source>cannot connect to the X display &quot;%1&quot;</source>
-        <translation>לא ניתן להתחבר לתצוגת X &quot;⁦%1⁩&quot;</translation>
+        <translation>לא ניתן להתחבר לתצוגת X &quot;%1&quot;</translation>
     </message>
     <message>
         <source>cannot connect to the Wayland display &quot;%1&quot;</source>
-        <translation>לא ניתן להתחבר לתצוגת Wayland &quot;⁦%1⁩&quot;</translation>
+        <translation>לא ניתן להתחבר לתצוגת Wayland &quot;%1&quot;</translation>
     </message>
     <message>
         <source>(Qt&apos;s Wayland platform is not installed)</source>
@@ -332,7 +332,7 @@ into %2</source>
         <source>No backup for %n days.</source>
         <translation>
             <numerusform>אין גיבוי כבר יום אחד.</numerusform>
-            <numerusform>אין גיבוי כבר %n ימים.</numerusform>
+            <numerusform>אין גיבוי כבר %n&#xa0;ימים.</numerusform>
         </translation>
     </message>
     <message>
@@ -418,7 +418,7 @@ into %2</source>
     <name>rnx.exe</name>
     <message>
         <source>Zorvane Support Center</source>
-        <translation>מרכז התמיכה של Zorvane</translation>
+        <translation>Zorvane Support Center</translation>
     </message>
     <message>
         <source>Render the window to &lt;file&gt; (PNG) and quit.</source>
@@ -530,13 +530,13 @@ and not used</source>
     <message>
         <source>Keys marked [window] need a display (DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM); without one
 they fail with error 406. An unknown key does nothing and is no error.</source>
-        <extracomment>&quot;[window]&quot; is the mark the list above puts before these keys: keep it as it is.</extracomment>
-        <translation>מפתחות המסומנים [window] דורשים תצוגה (DISPLAY, WAYLAND_DISPLAY או QT_QPA_PLATFORM); בלעדיה
+        <extracomment>&quot;[window]&quot; is the mark the list above puts before these keys: write it as its own entry does.</extracomment>
+        <translation>מפתחות המסומנים [חלון] דורשים תצוגה (DISPLAY, WAYLAND_DISPLAY או QT_QPA_PLATFORM); בלעדיה
 הם נכשלים עם שגיאה 406. מפתח לא מוכר אינו עושה דבר ואינו נחשב שגיאה.</translation>
     </message>
     <message>
         <source>Exit status: 0 on success; 1 on an error, printed as &quot;rnx10: error N: DESCRIPTION&quot;; 2 on wrong usage.</source>
-        <translation>מצב יציאה: 0 בהצלחה; 1 בשגיאה, המודפסת כ-&quot;rnx10: error N: תיאור&quot;; 2 בשימוש שגוי.</translation>
+        <translation>מצב יציאה: 0 בהצלחה; 1 בשגיאה, המודפסת כ-&quot;rnx10: שגיאה N: תיאור&quot;; 2 בשימוש שגוי.</translation>
     </message>
     <message>
         <source>warning: &quot;%1&quot; is not a command key, nothing was done (see rnx10 --help)</source>
@@ -545,6 +545,11 @@ they fail with error 406. An unknown key does nothing and is no error.</source>
     <message>
         <source>error %1: %2</source>
         <translation>שגיאה %1: %2</translation>
+    </message>
+    <message>
+        <source>[window]</source>
+        <extracomment>The mark before the keys that need a display; the paragraph after the list names it.</extracomment>
+        <translation>[חלון]</translation>
     </message>
 </context>
 <context>
@@ -569,7 +574,7 @@ they fail with error 406. An unknown key does nothing and is no error.</source>
         <source>No backup for %n days</source>
         <translation>
             <numerusform>אין גיבוי כבר יום אחד</numerusform>
-            <numerusform>אין גיבוי כבר %n ימים</numerusform>
+            <numerusform>אין גיבוי כבר %n&#xa0;ימים</numerusform>
         </translation>
     </message>
     <message>
@@ -725,14 +730,14 @@ characters escaped when it is. --json prints the same items as one JSON array of
         <source>%n runs would be deleted.</source>
         <translation>
             <numerusform>הרצה אחת תימחק.</numerusform>
-            <numerusform>%n הרצות יימחקו.</numerusform>
+            <numerusform>%n&#xa0;הרצות יימחקו.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n runs deleted.</source>
         <translation>
             <numerusform>הרצה אחת נמחקה.</numerusform>
-            <numerusform>%n הרצות נמחקו.</numerusform>
+            <numerusform>%n&#xa0;הרצות נמחקו.</numerusform>
         </translation>
     </message>
     <message>
@@ -1010,7 +1015,7 @@ Current folder: %2</source>
         <source>%n days</source>
         <translation>
             <numerusform>יום אחד</numerusform>
-            <numerusform>%n ימים</numerusform>
+            <numerusform>%n&#xa0;ימים</numerusform>
         </translation>
     </message>
     <message>
@@ -1021,7 +1026,7 @@ Current folder: %2</source>
         <source>%n hours</source>
         <translation>
             <numerusform>שעה אחת</numerusform>
-            <numerusform>%n שעות</numerusform>
+            <numerusform>%n&#xa0;שעות</numerusform>
         </translation>
     </message>
     <message>
@@ -1032,7 +1037,7 @@ Current folder: %2</source>
         <source>%n minutes</source>
         <translation>
             <numerusform>דקה אחת</numerusform>
-            <numerusform>%n דקות</numerusform>
+            <numerusform>%n&#xa0;דקות</numerusform>
         </translation>
     </message>
     <message>
@@ -1107,7 +1112,7 @@ Current folder: %2</source>
         <source>%n jobs are scheduled.</source>
         <translation>
             <numerusform>משימה אחת מתוזמנת.</numerusform>
-            <numerusform>%n משימות מתוזמנות.</numerusform>
+            <numerusform>%n&#xa0;משימות מתוזמנות.</numerusform>
         </translation>
     </message>
     <message>
@@ -1235,7 +1240,7 @@ Current folder: %2</source>
     </message>
     <message>
         <source>Zorvane Support Center</source>
-        <translation>מרכז התמיכה של Zorvane</translation>
+        <translation>Zorvane Support Center</translation>
     </message>
     <message>
         <source>Choose a command:</source>
@@ -1405,7 +1410,7 @@ to %2</source>
         <source>%n archives found.</source>
         <translation>
             <numerusform>נמצא ארכיון אחד.</numerusform>
-            <numerusform>נמצאו %n ארכיונים.</numerusform>
+            <numerusform>נמצאו %n&#xa0;ארכיונים.</numerusform>
         </translation>
     </message>
     <message>
@@ -1875,8 +1880,8 @@ to %2</source>
     <message numerus="yes">
         <source>%1 of %n runs to delete</source>
         <translation>
-            <numerusform>%1 מתוך הרצה אחת למחיקה</numerusform>
-            <numerusform>%1 מתוך %n הרצות למחיקה</numerusform>
+            <numerusform>%1&#xa0;מתוך הרצה אחת למחיקה</numerusform>
+            <numerusform>%1&#xa0;מתוך %n&#xa0;הרצות למחיקה</numerusform>
         </translation>
     </message>
     <message>
@@ -1891,7 +1896,7 @@ to %2</source>
         <source>Are you sure you want to delete the %n runs listed? This will delete old data.</source>
         <translation>
             <numerusform>האם למחוק את ההרצה המוצגת? פעולה זו תמחק נתונים ישנים.</numerusform>
-            <numerusform>האם למחוק את %n ההרצות המוצגות? פעולה זו תמחק נתונים ישנים.</numerusform>
+            <numerusform>האם למחוק את %n&#xa0;ההרצות המוצגות? פעולה זו תמחק נתונים ישנים.</numerusform>
         </translation>
     </message>
     <message>
@@ -1902,7 +1907,7 @@ to %2</source>
         <source>Deleting %n runs of %1</source>
         <translation>
             <numerusform>מוחק הרצה אחת של %1</numerusform>
-            <numerusform>מוחק %n הרצות של %1</numerusform>
+            <numerusform>מוחק %n&#xa0;הרצות של %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1916,8 +1921,8 @@ to %2</source>
     <message numerus="yes">
         <source>%n runs deleted, %1 freed.</source>
         <translation>
-            <numerusform>הרצה אחת נמחקה, %1 התפנו.</numerusform>
-            <numerusform>%n הרצות נמחקו, %1 התפנו.</numerusform>
+            <numerusform>הרצה אחת נמחקה, %1&#xa0;התפנו.</numerusform>
+            <numerusform>%n&#xa0;הרצות נמחקו, %1&#xa0;התפנו.</numerusform>
         </translation>
     </message>
     <message>

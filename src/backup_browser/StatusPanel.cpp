@@ -1,5 +1,6 @@
 #include "backup_browser/StatusPanel.h"
 
+#include "platform/TextDirection.h"
 #include "ui/PlainToolTip.h"
 
 #include <QFile>
@@ -27,6 +28,9 @@ void StatusPanel::setPanelText(const std::string &text)
     m_shown = QFile::decodeName(QByteArray::fromStdString(text));
     setToolTip(plainToolTip(m_shown));
     m_shown.replace(QStringLiteral("\r\n"), QStringLiteral("   "));
+    // A line that starts with a path would be read left to right; in a right-to-left window it
+    // is a sentence of that window, the path one isolated run in it.
+    m_shown = rightToLeftLine(m_shown);
     showElided();
 }
 

@@ -1,6 +1,7 @@
 #include "commands/CommandPictures.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
@@ -46,22 +47,28 @@ void paintUpdatesPicture(QPainter &p, const QPalette &)
     sky.setColorAt(0, kLightBlue);
     sky.setColorAt(1, kDeepBlue);
     p.fillRect(picture, sky);
-    paintRefreshSign(p, QPointF(96, 120), 52);
+    // Laid out for left to right; a right-to-left window shows the mirror of it, as its controls.
+    const bool mirrored = QGuiApplication::isRightToLeft();
+    const auto placed = [&](const QRectF &r) {
+        return mirrored ? QRectF(picture.width() - r.right(), r.top(), r.width(), r.height()) : r;
+    };
+    const Qt::Alignment leading = mirrored ? Qt::AlignRight : Qt::AlignLeft;
+    paintRefreshSign(p, QPointF(mirrored ? picture.width() - 96 : 96, 120), 52);
 
     p.setPen(Qt::white);
     QFont title(QStringLiteral("Verdana"), 22, QFont::Bold);
     p.setFont(title);
-    p.drawText(QRectF(176, 70, 290, 44), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(placed(QRectF(176, 70, 290, 44)), leading | Qt::AlignVCenter,
                QCoreApplication::translate("rnx10::frmupdatesA", "Zorvane Updates"));
     QFont body(QStringLiteral("Verdana"), 10);
     p.setFont(body);
-    p.drawText(QRectF(176, 118, 290, 60), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+    p.drawText(placed(QRectF(176, 118, 290, 60)), leading | Qt::AlignTop | Qt::TextWordWrap,
                QCoreApplication::translate("rnx10::frmupdatesA",
                                            "New versions of the Zorvane suite are announced on the downloads page."));
     p.fillRect(QRectF(0, picture.height() - 36, picture.width(), 36), QColor(0, 0, 0, 70));
     p.setPen(QColor(220, 230, 245));
     // The product's name: the same in every language.
-    p.drawText(QRectF(16, picture.height() - 36, picture.width() - 32, 36), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(placed(QRectF(16, picture.height() - 36, picture.width() - 32, 36)), leading | Qt::AlignVCenter,
                QStringLiteral("Zorvane Support Center"));
 }
 

@@ -49,6 +49,9 @@ inline constexpr std::time_t kStaleBackupSeconds = 7 * 86400;
 
 ScheduleHealth scheduleHealth(const HealthInputs &inputs);
 
+// at's own time text, "Fri Dec 11 22:00:00 2026", as local time; nothing for any other text.
+std::optional<std::time_t> atTime(const std::string &when);
+
 // The inputs as they are now: the service's schedule and clock, the newest archive under
 // computerFolder and the processes of /proc. Raises as ScheduledTaskService::scheduleState does.
 HealthInputs currentHealthInputs(ScheduledTaskService &service, const std::string &computerFolder);

@@ -32,4 +32,11 @@ QString leftToRightRun(const QString &text)
     return QChar(0x2066) + text + QChar(0x2069);
 }
 
+QString rightToLeftLine(const QString &text)
+{
+    if (!rightToLeftWindows())
+        return text;
+    return QChar(0x200F) + text;
+}
+
 } // namespace rnx10

@@ -19,4 +19,9 @@ void setRightToLeftWindows(bool rightToLeft);
 std::string leftToRightRun(const std::string &text);
 QString leftToRightRun(const QString &text);
 
+// A translated line read as a sentence of a right-to-left window even when it starts with a name
+// written left to right ("atd ..."): U+200F (right-to-left mark) before it there; as it is
+// elsewhere. For windows only: a terminal shows the mark as an escape.
+QString rightToLeftLine(const QString &text);
+
 } // namespace rnx10

@@ -25,6 +25,14 @@ QStandardItem *textItem(const std::string &bytes)
     return item;
 }
 
+// A path keeps its order in a right-to-left window.
+QStandardItem *pathItem(const std::string &bytes)
+{
+    QStandardItem *item = textItem(bytes);
+    item->setText(leftToRightRun(item->text()));
+    return item;
+}
+
 QStandardItem *sizeItem(std::uint64_t size)
 {
     auto *item = new QStandardItem(sizeText(size));
@@ -114,7 +122,7 @@ QList<QStandardItem *> versionItems(const FileVersion &version)
     when->setEditable(false);
     holdPath(when, version.storePath);
     return {when, sizeItem(version.facts.size), timeItem(version.facts),
-            changeItem(version.change), textItem(version.storePath)};
+            changeItem(version.change), pathItem(version.storePath)};
 }
 
 std::string originalPathOf(const FoundEntry &found) { return joinPath(found.sourceDir, found.relative); }

@@ -24,6 +24,13 @@
 namespace rnx10 {
 
 namespace {
+
+// An at job's time as the other lines show times; at's own text when it cannot be read.
+std::string shownAtTime(const std::string &when)
+{
+    const std::optional<std::time_t> at = atTime(when);
+    return at ? minuteText(*at) : when;
+}
 std::shared_ptr<ScheduledTaskService> scheduledTasks()
 {
     return ObjectRegistry::create<ScheduledTaskService>(progid::ScheduledTasks);
@@ -118,7 +125,7 @@ void ScheduledJobsPanel::refresh()
         m_jobs = service->scheduledJobs();
     } catch (const AutomationError &e) {
         showJobs();
-        m_state->setText(tr("The schedule cannot be read: %1").arg(QString::fromStdString(shownDescription(e))));
+        m_state->setText(rightToLeftLine(tr("The schedule cannot be read: %1").arg(QString::fromStdString(shownDescription(e)))));
         showHealth(service.get());
         return;
     }
@@ -147,7 +154,7 @@ void ScheduledJobsPanel::showHealth(ScheduledTaskService *service)
                                      .arg(leftToRightRun(QString::fromStdString(minuteText(*next->next))), leftToRightRun(QString::fromStdString(next->name)))
                                : tr("Next backup: none scheduled"));
     for (const std::string &warning : health.shownWarnings)
-        warnings << QString::fromStdString(warning);
+        warnings << rightToLeftLine(QString::fromStdString(warning));
     m_warnings->setText(warnings.join(QLatin1Char('\n')));
     m_warnings->setVisible(!warnings.isEmpty());
     emit refreshed();
@@ -157,7 +164,7 @@ void ScheduledJobsPanel::showJobs()
 {
     m_list->clear();
     for (const ScheduledJob &job : m_jobs) {
-        const QString when = job.every ? QString::fromStdString(job.when) : tr("next: %1").arg(leftToRightRun(QString::fromStdString(job.when)));
+        const QString when = job.every ? QString::fromStdString(job.when) : tr("next: %1").arg(leftToRightRun(QString::fromStdString(shownAtTime(job.when))));
         auto *item = new QTreeWidgetItem(m_list, {QString::fromStdString(job.name), when});
         const QString program = plainToolTip(tr("Runs %1").arg(leftToRightRun(QString::fromLocal8Bit(job.program.c_str()))));
         item->setToolTip(0, program);

@@ -3,6 +3,7 @@
 #include "automation/AutomationError.h"
 #include "platform/Translation.h"
 #include "services/RuntimeService.h"
+#include "platform/TextDirection.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -31,7 +32,7 @@ EnvironmentDialog::EnvironmentDialog(QWidget *parent) : QDialog(parent), m_table
     setObjectName(QStringLiteral("frmDebuggerOptions"));
     auto *layout = new QVBoxLayout(this);
     auto *heading = new QLabel(tr("Environment keys as the suite resolves them now. Configuration file: %1")
-                                   .arg(QString::fromStdString(RuntimeService::configurationFile())),
+                                   .arg(leftToRightRun(QString::fromStdString(RuntimeService::configurationFile()))),
                                this);
     heading->setObjectName(QStringLiteral("lblConfiguration"));
     heading->setTextFormat(Qt::PlainText);
@@ -68,7 +69,7 @@ void EnvironmentDialog::fill()
             source = QString::fromStdString(shownDescription(e));
         }
         m_table->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(keys[row])));
-        m_table->setItem(row, 1, new QTableWidgetItem(QString::fromLocal8Bit(found.value.c_str())));
+        m_table->setItem(row, 1, new QTableWidgetItem(leftToRightRun(QString::fromLocal8Bit(found.value.c_str()))));
         m_table->setItem(row, 2, new QTableWidgetItem(source));
     }
     m_table->resizeColumnsToContents();

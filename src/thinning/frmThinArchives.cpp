@@ -16,6 +16,7 @@
 #include "ui/TellFailure.h"
 #include "ui/WindowJob.h"
 #include "ui/TellingConnect.h"
+#include "platform/TextDirection.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -73,7 +74,7 @@ bool allZero(const ThinningRule &rule)
 }
 
 // The run's date and time as the list shows it; its path goes into the tooltip.
-QString runText(const StoreRun &run) { return run.time.toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
+QString runText(const StoreRun &run) { return leftToRightRun(run.time.toString(QStringLiteral("yyyy-MM-dd HH:mm"))); }
 
 std::shared_ptr<ScheduledTaskService> scheduledTasks()
 {

@@ -216,8 +216,8 @@ TEST_F(ScheduleDialog, ShowsWhatIsScheduledAndSchedulingAgainShowsTheNewState)
     dialog.show(); // a later opening reads the scheduler afresh
     EXPECT_EQ(listed(), (std::vector<std::string>{"regbak | every M,T,W,TH,F,S,SU at 22:00",
                                                   "shellbak | every M,T,W,TH,F,S,SU at 22:00",
-                                                  "regbak | next: Fri Dec 11 22:00:00 2026",
-                                                  "shellbak | next: Fri Dec 11 22:00:00 2026"}));
+                                                  "regbak | next: 2026-12-11 22:00",
+                                                  "shellbak | next: 2026-12-11 22:00"}));
     EXPECT_EQ(child<QLabel>("lblScheduledState")->text(), "4 jobs are scheduled.");
     EXPECT_EQ(child<QTreeWidget>("lstScheduled")->topLevelItem(3)->toolTip(1).toStdString(),
               "Runs " + inst.programRoot() + "/1.0/Sys/shellbak.exe");

@@ -93,9 +93,10 @@ int help()
     std::fputc('\n', stdout);
     printParagraph(rnx10::tx("rnx10", "Command keys:"));
     for (const KeyHelp &k : kKeys)
-        printEntry(k.key, 18, (k.window ? "[window] " : "") + rnx10::tx("rnx10", k.what));
+        //: The mark before the keys that need a display; the paragraph after the list names it.
+        printEntry(k.key, 18, (k.window ? rnx10::tx("rnx10", "[window]") + " " : "") + rnx10::tx("rnx10", k.what));
     std::fputc('\n', stdout);
-    //: "[window]" is the mark the list above puts before these keys: keep it as it is.
+    //: "[window]" is the mark the list above puts before these keys: write it as its own entry does.
     printParagraph(rnx10::tx("rnx10", "Keys marked [window] need a display (DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM); without one\n"
                                       "they fail with error 406. An unknown key does nothing and is no error."));
     printParagraph(rnx10::tx("rnx10", "Exit status: 0 on success; 1 on an error, printed as \"rnx10: error N: DESCRIPTION\"; 2 on wrong usage."));
