@@ -52,7 +52,8 @@ void paintUpdatesPicture(QPainter &p, const QPalette &)
     const auto placed = [&](const QRectF &r) {
         return mirrored ? QRectF(picture.width() - r.right(), r.top(), r.width(), r.height()) : r;
     };
-    const Qt::Alignment leading = mirrored ? Qt::AlignRight : Qt::AlignLeft;
+    // In a right-to-left window Qt turns Qt::AlignLeft around itself.
+    const Qt::Alignment leading = Qt::AlignLeft;
     paintRefreshSign(p, QPointF(mirrored ? picture.width() - 96 : 96, 120), 52);
 
     p.setPen(Qt::white);
@@ -68,8 +69,8 @@ void paintUpdatesPicture(QPainter &p, const QPalette &)
     p.fillRect(QRectF(0, picture.height() - 36, picture.width(), 36), QColor(0, 0, 0, 70));
     p.setPen(QColor(220, 230, 245));
     // The product's name: the same in every language.
-    p.drawText(placed(QRectF(16, picture.height() - 36, picture.width() - 32, 36)), leading | Qt::AlignVCenter,
-               QStringLiteral("Zorvane Support Center"));
+    p.drawText(placed(QRectF(16, picture.height() - 36, picture.width() - 32, 36)),
+               leading | Qt::AlignVCenter, QStringLiteral("Zorvane Support Center"));
 }
 
 QIcon registryIcon()
