@@ -66,6 +66,10 @@ ScheduledJobsPanel::ScheduledJobsPanel(QWidget *parent)
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->header()->setStretchLastSection(true);
+    // The job's short name takes what it needs, the time the rest; a line still too long for the
+    // dialog gives way in its middle, so its time stays in view.
+    m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_list->setTextElideMode(Qt::ElideMiddle);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setMinimumHeight(110);
     m_list->setMaximumHeight(130);
