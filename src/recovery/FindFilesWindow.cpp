@@ -65,7 +65,7 @@ void FindFilesWindow::buildControls()
 {
     m_pattern = new QLineEdit(this);
     m_pattern->setObjectName(QStringLiteral("txtPattern"));
-    m_pattern->setLayoutDirection(Qt::LeftToRight); // a name keeps its order in a right-to-left window
+    m_pattern->setLayoutDirection(Qt::LeftToRight); // starts at the left, as the lists' names; Qt still orders its letters by the text itself
     m_pattern->setPlaceholderText(tr("report*.odt")); // one pattern: the field takes one
     m_pattern->setToolTip(tr("A name pattern: * any text, ? one character, [abc] one of them; case does not matter"));
     auto *patternLabel = new QLabel(tr("&Name:"), this);

@@ -28,7 +28,7 @@ VersionsWindow::VersionsWindow(std::string computerFolder, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     m_path = new QLineEdit(this);
     m_path->setObjectName(QStringLiteral("txtPath"));
-    m_path->setLayoutDirection(Qt::LeftToRight); // a path keeps its order in a right-to-left window
+    m_path->setLayoutDirection(Qt::LeftToRight); // starts at the left, as the lists' paths; Qt still orders its letters by the text itself
     m_path->setPlaceholderText(tr("/home/user/Documents/report.odt"));
     auto *pathLabel = new QLabel(tr("&Path:"), this);
     pathLabel->setBuddy(m_path);
